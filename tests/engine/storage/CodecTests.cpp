@@ -7,6 +7,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/Gzip.h"
 #include "engine/storage/Rijndael256.h"
+#include "tests/support/TestData.h"
 
 namespace saltpaw {
 namespace {
@@ -78,7 +79,7 @@ TEST(Crypto, DrawsFreshRandomBytes) {
 }
 
 TEST(Rijndael256, GivesTheKnownAnswers) {
-    const auto answers = nlohmann::json::parse(ReadFile(SALTPAW_TEST_DATA "/save/rijndael256.json").value());
+    const auto answers = nlohmann::json::parse(ReadFile(TestDataPath("save/rijndael256.json")).value());
     ASSERT_FALSE(answers.empty());
     for (const auto& answer : answers) {
         const Rijndael256 cipher(Hex(answer["key"]));

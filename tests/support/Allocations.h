@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+
+namespace saltpaw {
+
+/// How often this thread has reached the heap so far.
+std::size_t AllocationCount();
+
+template <class Work>
+std::size_t CountAllocations(Work&& work) {
+    const std::size_t before = AllocationCount();
+    work();
+    return AllocationCount() - before;
+}
+
+}  // namespace saltpaw
