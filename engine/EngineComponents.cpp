@@ -1,9 +1,12 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Sway.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace saltpaw {
 
-void RegisterEngineComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterEngineComponents(ComponentRegistry& registry) {
+    registry.Add<Sway>();
+}
 
 }  // namespace saltpaw
