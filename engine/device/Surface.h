@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+
+namespace saltpaw {
+
+/// Something to paint on, with an OpenGL ES 3 context that is current for as long as it lives. Where there is none to
+/// be had, making one throws an error of one line, fit to show to the player.
+class Surface {
+public:
+    /// A resizable window, hidden at first, with the proportions given and as tall as fits the desktop.
+    static std::unique_ptr<Surface> OnDesktop(const std::string& title, float aspect);
+    static std::unique_ptr<Surface> WithoutDisplay();
+
+    Surface(const Surface&) = delete;
+    Surface& operator=(const Surface&) = delete;
+    ~Surface();
+
+    SDL_Window* Handle() const { return _window; }
+    void Swap();
+
+private:
+    /// Starts the video driver named, or the system's for null.
+    explicit Surface(const char* driver);
+    void Open(const std::string& title, int width, int height);
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+};
+
+}  // namespace saltpaw

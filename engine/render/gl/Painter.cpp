@@ -1,0 +1,170 @@
+#include "engine/render/gl/Painter.h"
+
+#include <GLES3/gl3.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/Atlas.h"
+#include "engine/render/DrawList.h"
+
+namespace saltpaw {
+namespace {
+
+// The canvas is painted upside down, so that its rows are read back top first; Present turns it over.
+constexpr const char* kVertexShader = R"(#version 300 es
+uniform vec2 canvasSize;
+uniform float pageSize;
+layout(location = 0) in vec4 positionAndTexel;
+layout(location = 1) in vec4 vertexColor;
+layout(location = 2) in vec4 vertexEmission;
+layout(location = 3) in vec3 vertexSampling;
+out vec2 uv;
+out vec4 color;
+out vec4 emission;
+flat out vec3 pageGainBias;
+void main() {
+    gl_Position = vec4((positionAndTexel.xy / canvasSize * 2.0 - 1.0) * vec2(1, -1), 0, 1);
+    uv = positionAndTexel.zw / pageSize;
+    color = vertexColor;
+    emission = vertexEmission;
+    pageGainBias = vertexSampling;
+})";
+
+constexpr const char* kTexturedShader = R"(#version 300 es
+precision highp float;
+uniform mediump sampler2DArray pages;
+in vec2 uv;
+in vec4 color;
+in vec4 emission;
+flat in vec3 pageGainBias;
+out vec4 result;
+void main() {
+    vec4 texel = clamp(texture(pages, vec3(uv, pageGainBias.x)) * pageGainBias.y + pageGainBias.z, 0.0, 1.0);
+    result = texel * color;
+    result.rgb = min(result.rgb + emission.rgb * texel.a, emission.a * texel.a);
+})";
+
+constexpr const char* kFlatShader = R"(#version 300 es
+precision mediump float;
+in vec4 color;
+out vec4 result;
+void main() {
+    result = color;
+})";
+
+GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
+    GLuint name = 0;
+    generate(1, &name);
+    return name;
+}
+
+void UploadPages(const Atlas& atlas) {
+    glBindTexture(GL_TEXTURE_2D_ARRAY, Generate(glGenTextures));
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, atlas::kPageSize, atlas::kPageSize, atlas.PageCount());
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    if (glGetError() != GL_NO_ERROR) throw std::runtime_error("The graphics device has no room for the atlas.");
+    atlas.ReadPixels([](const atlas::Region& strip, const atlas::Pixel* pixels) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, strip.x, strip.y, strip.page, strip.width, strip.height, 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels);
+    });
+}
+
+void CreateBuffers() {
+    using Vertex = DrawList::Vertex;
+    glBindVertexArray(Generate(glGenVertexArrays));
+    glBindBuffer(GL_ARRAY_BUFFER, Generate(glGenBuffers));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, Generate(glGenBuffers));
+    const auto attribute = [](GLuint location, int count, GLenum type, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, count, type, GL_TRUE, sizeof(Vertex), reinterpret_cast<void*>(offset));
+    };
+    attribute(0, 4, GL_FLOAT, offsetof(Vertex, position));
+    attribute(1, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, emission));
+    attribute(3, 3, GL_FLOAT, offsetof(Vertex, page));
+}
+
+}  // namespace
+
+Painter::Painter(const Atlas& atlas)
+    : _textured(Link(kTexturedShader)), _flat(Link(kFlatShader)), _canvas(Generate(glGenFramebuffers)) {
+    UploadPages(atlas);
+    CreateBuffers();
+    glBindRenderbuffer(GL_RENDERBUFFER, Generate(glGenRenderbuffers));
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+Painter::Program Painter::Link(const char* fragmentSource) {
+    const GLuint program = glCreateProgram();
+    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, fragmentSource}}) {
+        const GLuint shader = glCreateShader(kind);
+        glShaderSource(shader, 1, &source, nullptr);
+        glCompileShader(shader);
+        glAttachShader(program, shader);
+        glDeleteShader(shader);
+    }
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (!isLinked) {
+        std::array<char, 256> log{};
+        glGetProgramInfoLog(program, log.size(), nullptr, log.data());
+        throw std::runtime_error(fmt::format("The graphics driver rejects the sprite shader: {}", log.data()));
+    }
+    glUseProgram(program);
+    glUniform1f(glGetUniformLocation(program, "pageSize"), atlas::kPageSize);
+    return {program, glGetUniformLocation(program, "canvasSize")};
+}
+
+void Painter::ResizeCanvas(glm::ivec2 size) {
+    _size = size;
+    GLint storage = 0;
+    glGetIntegerv(GL_RENDERBUFFER_BINDING, &storage);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
+    glViewport(0, 0, size.x, size.y);
+    for (const Program& program : {_textured, _flat}) {
+        glUseProgram(program.id);
+        glUniform2f(program.canvasSize, float(size.x), float(size.y));
+    }
+}
+
+void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
+    glBindFramebuffer(GL_FRAMEBUFFER, _canvas);
+    if (size != _size) ResizeCanvas(size);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(), GL_STREAM_DRAW);
+    for (const DrawList::Batch& batch : list.Batches()) {
+        glUseProgram(batch.isFlat ? _flat.id : _textured.id);
+        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    }
+}
+
+void Painter::Present(glm::ivec2 corner, glm::ivec2 size) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBlitFramebuffer(0, 0, _size.x, _size.y, corner.x, corner.y + size.y, corner.x + size.x, corner.y,
+                      GL_COLOR_BUFFER_BIT, GL_LINEAR);
+}
+
+void Painter::Finish() {
+    glFinish();
+}
+
+Picture Painter::ReadCanvas() {
+    Picture picture(_size.x, _size.y);
+    glReadPixels(0, 0, _size.x, _size.y, GL_RGBA, GL_UNSIGNED_BYTE, picture.Data());
+    return picture;
+}
+
+}  // namespace saltpaw

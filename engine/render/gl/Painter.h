@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "engine/math/Math.h"
+#include "engine/render/Picture.h"
+
+namespace saltpaw {
+
+class Atlas;
+class DrawList;
+
+/// Paints draw lists with OpenGL ES 3 onto a canvas of its own. It needs a current context for all its life, and what
+/// it creates goes with that context.
+class Painter {
+public:
+    /// Uploads the atlas. Throws if that or a shader fails.
+    explicit Painter(const Atlas& atlas);
+
+    void Paint(const DrawList& list, glm::ivec2 size, Color background);
+
+    /// Copies the canvas into an area of the window, counted from its lower left, and blacks out the rest.
+    void Present(glm::ivec2 corner, glm::ivec2 size);
+
+    /// Waits until all painting is done.
+    void Finish();
+
+    Picture ReadCanvas();
+
+private:
+    struct Program {
+        unsigned id = 0;
+        int canvasSize = 0;  ///< The uniform's location.
+    };
+
+    static Program Link(const char* fragmentSource);
+    void ResizeCanvas(glm::ivec2 size);
+
+    Program _textured, _flat;
+    unsigned _canvas = 0;
+    glm::ivec2 _size{0, 0};
+};
+
+}  // namespace saltpaw
