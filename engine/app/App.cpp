@@ -10,6 +10,7 @@
 #include "engine/app/Random.h"
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/storage/DataFolder.h"
@@ -38,6 +39,7 @@ App::App(AppOptions options) : _options(std::move(options)), _data(std::make_uni
     PerApp<Scheduler>();
     PerApp<World>();
     RegisterEngineComponents(ComponentRegistry::Current());
+    if (_options.draw) PerApp<Graphics>();
 }
 
 App::~App() {

@@ -34,6 +34,8 @@ public:
     Task<> UnloadSceneAsync(std::string name);
     Scene* FindScene(std::string_view name);
 
+    const std::list<Scene>& Scenes() const { return _scenes; }
+
     /// Where new root objects go.
     Scene& ActiveScene() const { return *_activeScene; }
     void SetActiveScene(Scene& scene) { _activeScene = &scene; }

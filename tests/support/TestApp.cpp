@@ -4,6 +4,7 @@
 
 #include "engine/app/Time.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Template.h"
 
 namespace saltpaw {
@@ -54,6 +55,10 @@ bool TestApp::RunUntil(const std::function<bool()>& condition, double seconds) {
         Step();
     }
     return true;
+}
+
+void TestApp::Screenshot(const std::string& path) {
+    Graphics::Current().Screenshot().SavePng(path);
 }
 
 std::vector<std::string> TestApp::TakeErrors() {

@@ -39,6 +39,9 @@ public:
     /// False when the condition has not come true within that many seconds.
     [[nodiscard]] bool RunUntil(const std::function<bool()>& condition, double seconds = 30);
 
+    /// Saves the screen as it stands to a PNG file, also in an app that does not draw its frames.
+    void Screenshot(const std::string& path);
+
     /// What has been logged since the last call.
     std::vector<std::string> TakeErrors();
     std::vector<std::string> TakeWarnings();
