@@ -1,6 +1,10 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Sway.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavShape.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/Physics3D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
@@ -11,6 +15,8 @@ namespace saltpaw {
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SortingGroup, SpriteRenderer, WorldText>();
     registry.Add<Sway>();
+    registry.Add<Body2D, BoxCollider2D, CircleCollider2D, BoxCollider, SphereCollider>();
+    registry.Add<NavAgent, NavArea, NavObstacle, NavSurface>();
 }
 
 }  // namespace saltpaw

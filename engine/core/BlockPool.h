@@ -25,9 +25,9 @@ struct Allocator {
     bool operator==(const Allocator&) const = default;
 };
 
-template <class T>
-std::shared_ptr<T> MakeShared() {
-    return std::allocate_shared<T>(Allocator<T>{});
+template <class T, class... Args>
+std::shared_ptr<T> MakeShared(Args&&... args) {
+    return std::allocate_shared<T>(Allocator<T>{}, std::forward<Args>(args)...);
 }
 
 }  // namespace BlockPool

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Ref.h"
 
 namespace saltpaw {
@@ -31,7 +32,7 @@ public:
     template <class Function>
         requires(!std::same_as<Function, Handler> && std::invocable<Function&, Args...>)
     Handler(Function function)
-        : _function(std::make_shared<Function>(std::move(function))),
+        : _function(BlockPool::MakeShared<Function>(std::move(function))),
           _receiver(_function.get()),
           _call([](const Handler& self, Args... args) { (*static_cast<Function*>(self._receiver))(args...); }) {}
 
