@@ -9,6 +9,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/text/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/UiSystem.h"
 
 namespace saltpaw {
 
@@ -17,6 +18,7 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Sway>();
     registry.Add<Body2D, BoxCollider2D, CircleCollider2D, BoxCollider, SphereCollider>();
     registry.Add<NavAgent, NavArea, NavObstacle, NavSurface>();
+    RegisterUiComponents(registry);
 }
 
 }  // namespace saltpaw

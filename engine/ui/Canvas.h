@@ -22,6 +22,9 @@ class Canvas final : public Drawable {
 public:
     static constexpr Vec2 kReferenceSize{1080, 1920};
 
+    /// Pixels of the screen to one of a screen canvas.
+    static float ScreenScale();
+
     void Describe(Fields& fields) override;
 
     bool IsOnScreen() const override { return _mode == CanvasMode::Screen; }
@@ -43,17 +46,17 @@ private:
 
     /// An object with live elements. What is below it follows it in the list, up to `end`.
     struct Node {
-        UiRect* rect;
+        Ref<UiRect> rect;
         std::size_t firstElement, endElement, end;
+        bool clips;
     };
 
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnReparent() override;
 
-    Canvas* Outer() const;
     void FitScreen();
-    void RegroupElements();
     void Refresh();
     void Collect(const SceneObject& object);
     std::span<UiElement* const> ElementsOf(const Node& node) const;

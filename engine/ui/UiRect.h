@@ -64,11 +64,15 @@ public:
     /// Around the pivot, in the transform's own space.
     const Rect& LocalRect();
     Vec2 Size() { return LocalRect().Size(); }
+    /// What it adds to the span of its anchors.
+    Vec2 OwnSize() const { return _extraSize; }
     /// Sets the size itself, whatever the anchors span.
     void SetSize(Vec2 size);
     /// Axis 0 is x and 1 is y.
     void SetLength(int axis, float length);
 
+    /// Where the anchors put the pivot, in the parent's space.
+    Vec2 AnchorPoint();
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
     void SetAnchoredX(float x) { SetAnchoredPosition({x, AnchoredPosition().y}); }
@@ -100,6 +104,7 @@ private:
     void OnReparent() override;
 
     void ReadShortForms(Fields& fields);
+    Rect ParentRect() const;
     void Resolve();
     void MoveTo(Vec2 local);
     void InvalidateParentLayout();

@@ -21,7 +21,7 @@ public:
     bool IsIgnored() const { return _isIgnored; }
 
 private:
-    void OnEnable() override { InvalidateGroup(); }
+    void OnEnable() override;
     void OnDisable() override { InvalidateGroup(); }
     void InvalidateGroup() const;
 

@@ -17,9 +17,12 @@ public:
 
 protected:
     struct Child {
+        void Place(Rect area) const;
+
         UiRect* rect;
-        Vec2 size;
-        float flexible;
+        Vec2 size;  ///< The preferred one, or else its own.
+        Vec2 preferredSize;
+        float flexible = 0;
     };
 
     /// Where a block of that size goes in the room that it has.

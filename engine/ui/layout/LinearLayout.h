@@ -18,6 +18,7 @@ protected:
 private:
     Vec2 Measure(const std::vector<Child>& children, Vec2 room) const override;
     void Place(const std::vector<Child>& children, const Rect& room) const override;
+    float LengthOf(const Child& child) const;
 
     int _axis;
     float _spacing = 0;

@@ -4,11 +4,10 @@
 
 namespace saltpaw {
 
-/// A finger on a canvas. Places are in that canvas's world space.
+/// A finger on a canvas.
 struct Pointer {
     int finger = 0;
-    Vec2 position;
-    Vec2 pressPosition;
+    Vec2 position;  ///< In the world space of that canvas.
 };
 
 /// For a component that can be pressed. A touch goes to the live handlers of the first object that has any, from the

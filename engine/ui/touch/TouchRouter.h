@@ -27,6 +27,7 @@ private:
     struct Contact {
         Pointer pointer;
         Vec2 screenOrigin;
+        Vec2 screenPosition;
         Ref<Canvas> canvas;
         Ref<SceneObject> pressed;
         Ref<Component> dragged;
@@ -36,7 +37,7 @@ private:
     void Begin(const Touch& touch);
     static void Move(Contact& contact, Vec2 point);
     static void BeginDrag(Contact& contact);
-    static void End(const Contact& contact, const Touch& touch);
+    static void End(const Contact& contact, bool mayClick);
 
     std::vector<Contact> _contacts;
 };

@@ -38,6 +38,7 @@ private:
     Ref<UiRect> _knob;
     float _radius = 120;
     std::optional<int> _finger;
+    Vec2 _origin;
     Vec2 _direction;
 };
 

@@ -27,6 +27,7 @@ public:
 
 private:
     void OnCreate() override { ShowState(); }
+    const ToggleGroup* Group() const { return Object().GetComponentInParent<ToggleGroup>(); }
     void ShowState();
 
     bool _isOn = false;
