@@ -1,0 +1,198 @@
+#include <gtest/gtest.h>
+
+#include "backend/hub/HubConnection.h"
+#include "backend/realtime/Contracts.h"
+#include "tests/backend/support/Journal.h"
+#include "tests/backend/support/TestHubServer.h"
+#include "tests/backend/support/Wire.h"
+
+namespace saltpaw::test {
+namespace {
+
+using namespace hub;
+using namespace std::chrono_literals;
+using namespace RealTime::Gateway::Shared;
+
+class HubClient : public testing::Test {
+protected:
+    void Open(const std::string& address) {
+        hub = std::make_shared<HubConnection>(thread.Queue(), HubAddress::Parse(address), options);
+        hub->OnConnected += events.Note("connected");
+        hub->OnError += events.Note("error");
+        hub->OnClosed += events.Note("closed");
+        hub->OnReconnected += events.Note("reconnected");
+        hub->OnReconnecting += events.Note("reconnecting");
+        connected = hub->ConnectAsync();
+    }
+
+    void Open() { Open("http://" + server.Host() + "/hub"); }
+
+    HubPeer Connect() {
+        Open();
+        HubPeer peer = server.Accept();
+        EXPECT_EQ(events.Take(1), Lines{"~connected"});
+        return peer;
+    }
+
+    auto Join() { return hub->InvokeAsync<JoinResponse>("Join", JoinRequest{}); }
+
+    TestHubServer server;
+    Journal events;
+    HubOptions options{.reconnectPolicy = {1ms, 1ms, std::nullopt, 1ms}};
+    std::shared_ptr<HubConnection> hub;
+    std::optional<Pending<>> connected;
+    DeliveryThread thread;
+};
+
+TEST_F(HubClient, PairsCompletionsWithTheirInvocations) {
+    HubPeer peer = Connect();
+    const auto failed = Join(), answered = Join(), empty = Join(), misshapen = Join(), lost = Join();
+    for (int i = 0; i < 5; ++i) peer.Receive();
+
+    peer.Send(Frame(R"([3, {}, "99", 2])") + Frame(R"([3, {}, "2", 3, {"ResultCode": 4}])") +
+              Frame(R"([3, {}, "3", 2])") + Frame(R"([3, {}, "4", 3, "text"])") + ReferenceFrame("completion_error"));
+    EXPECT_THROW(failed.Get(), HubError);
+    EXPECT_EQ(answered.Get()->ResultCode, ResultCodes::Abnormal);
+    EXPECT_FALSE(empty.Get());
+    EXPECT_THROW(misshapen.Get(), FormatError);
+    EXPECT_FALSE(lost.IsDone());
+
+    peer.Drop();
+    EXPECT_THROW(lost.Get(), HubError);
+    EXPECT_THROW(Join().Get(), HubError);
+}
+
+TEST_F(HubClient, RunsClientMethodsAndSkipsWhatItDoesNotKnow) {
+    HubPeer peer = Connect();
+    hub->On<NoticeNotify>("OnNotice",
+                          [&](const auto& notify) { events.Add(notify ? notify->Notice->Description : "nil"); });
+    peer.Send(ReferenceFrame("on_event_state") + Frame("[42]") + ReferenceFrame("two_messages"));
+    peer.Send(Frame(R"([1, {}, "7", "OnNotice", [null]])") + Frame(R"([1, {}, "8", "Unknown", []])"));
+    EXPECT_EQ(events.Take(2), (Lines{"~Hello", "~nil"}));
+    EXPECT_EQ(Unframe(*peer.Receive()), R"([3,{},"7",2])");
+    EXPECT_TRUE(Unframe(*peer.Receive()).starts_with(R"([3,{},"8",1,)"));
+}
+
+TEST_F(HubClient, PingsAndGivesUpOnASilentServer) {
+    options.pingInterval = 5ms;
+    HubPeer pinged = Connect();
+    EXPECT_EQ(pinged.Receive(), ReferenceFrame("ping"));
+    EXPECT_EQ(pinged.Receive(), ReferenceFrame("ping"));
+
+    options = {.serverTimeout = 200ms};
+    Open();
+    HubPeer silent = server.Accept();
+    silent.Send(ReferenceFrame("on_notice").substr(0, 20));
+    EXPECT_EQ(events.Take(2), (Lines{"~connected", "~error"}));
+    EXPECT_TRUE(silent.WaitForEnd());
+}
+
+TEST_F(HubClient, ReconnectsAsOftenAsItsPolicyAllowsInEachOutage) {
+    Connect().Drop();
+    server.AcceptWebSocket().Drop();
+    HubPeer peer = server.Accept();
+    EXPECT_EQ(events.Take(2), (Lines{"~reconnecting", "~reconnected"}));
+    EXPECT_EQ(hub->State(), ConnectionStates::Connected);
+
+    peer.Send(ReferenceFrame("close_allow_reconnect"));
+    server.AcceptWebSocket().Drop();
+    server.AcceptWebSocket().Drop();
+    EXPECT_EQ(events.Take(2), (Lines{"~reconnecting", "~error"}));
+    EXPECT_EQ(hub->State(), ConnectionStates::Closed);
+    EXPECT_FALSE(server.HasCaller());
+}
+
+TEST_F(HubClient, EndsAsTheServerTellsItOrWhenItBreaksTheProtocol) {
+    const std::pair<std::string, const char*> cases[] = {
+        {ReferenceFrame("close") + ReferenceFrame("close_allow_reconnect"), "~closed"},
+        {ReferenceFrame("close_forbid_reconnect"), "~error"},
+        {FromHex("03 C1 C1 C1"), "~error"},
+        {WithLengthPrefix(std::string(kMaxMessageSize + 1, 'x')).substr(0, 1000), "~error"},
+        {WithLengthPrefix(std::string(100'000, '\x91')), "~error"},
+    };
+    for (const auto& [bytes, event] : cases) {
+        HubPeer peer = Connect();
+        peer.Send(bytes);
+        EXPECT_EQ(events.Take(1), Lines{event});
+        EXPECT_TRUE(peer.WaitForEnd());
+    }
+    HubPeer peer = Connect();
+    peer.SendClose(1000);
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+}
+
+TEST_F(HubClient, SaysGoodbyeWhenItIsClosed) {
+    HubPeer peer = Connect();
+    const auto closed = hub->CloseAsync();
+    EXPECT_EQ(peer.Receive(), ReferenceFrame("close"));
+    EXPECT_EQ(peer.Receive(), std::nullopt);
+    closed.Get();
+    hub->CloseAsync().Get();
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+}
+
+TEST_F(HubClient, ClosesWithoutHelpFromTheServer) {
+    options = {.reconnectPolicy = {1h}, .closeTimeout = 10ms};
+    const HubPeer deaf = Connect();
+    hub->CloseAsync().Get();
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+
+    Connect().Drop();
+    EXPECT_EQ(events.Take(1), Lines{"~reconnecting"});
+    hub->CloseAsync().Get();
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+
+    Open();
+    hub->CloseAsync().Get();
+    EXPECT_THROW(connected->Get(), HubError);
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+}
+
+TEST_F(HubClient, AFailedFirstConnectIsAnErrorAndIsNotRetried) {
+    Open();
+    HubPeer refusing = server.AcceptWebSocket();
+    refusing.Send(ReferenceFrame("handshake_response_error"));
+    EXPECT_THROW(connected->Get(), HubError);
+
+    options.connectTimeout = 10ms;
+    Open();
+    EXPECT_THROW(connected->Get(), HubError);
+
+    server.StopListening();
+    Open();
+    EXPECT_THROW(connected->Get(), HubError);
+    EXPECT_EQ(events.Take(3), Lines(3, "~error"));
+}
+
+TEST_F(HubClient, TlsChecksTheCertificateAndTheHostName) {
+    const TestCertificate named("DNS:localhost"), numbered("IP:127.0.0.1"), stranger("DNS:localhost");
+    const std::tuple<const TestCertificate&, std::string, std::string, bool> cases[] = {
+        {named, "localhost", named.certificate, true},     {numbered, "127.0.0.1", numbered.certificate, true},
+        {named, "localhost", stranger.certificate, false}, {named, "localhost", "", false},
+        {named, "127.0.0.1", named.certificate, false},    {numbered, "localhost", numbered.certificate, false},
+    };
+    for (const auto& [served, host, trusted, accepted] : cases) {
+        TestHubServer secure(served);
+        options.rootCertificates = trusted;
+        Open("https://" + host + ":" + std::to_string(secure.Port()) + "/hub");
+        if (accepted) {
+            HubPeer peer = secure.Accept();
+            peer.Send(ReferenceFrame("close"));
+            EXPECT_EQ(events.Take(2), (Lines{"~connected", "~closed"}));
+        } else {
+            EXPECT_THROW(secure.Accept(), std::runtime_error);
+            EXPECT_EQ(events.Take(1), Lines{"~error"});
+        }
+    }
+}
+
+TEST_F(HubClient, NothingRunsOnceTheThreadHasStopped) {
+    HubPeer peer = Connect();
+    thread.Stop();
+    EXPECT_TRUE(peer.WaitForEnd());
+    EXPECT_THROW(hub->CloseAsync().Get(), std::runtime_error);
+    EXPECT_EQ(events.Entries(), Lines{});
+}
+
+}  // namespace
+}  // namespace saltpaw::test

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "tests/backend/support/TestCertificate.h"
+
+struct bio_st;
+
+namespace saltpaw::test {
+
+/// The server's end of one WebSocket. It shares no code with the client. Every call blocks, and throws when the client
+/// is gone or stays silent, so a test reads as the dialogue that it expects. Destroying it drops the connection.
+class HubPeer {
+public:
+    explicit HubPeer(bio_st* connection);
+
+    /// The HTTP request that opened the WebSocket.
+    const std::string& Request() const { return _request; }
+
+    /// The next message; none for the closing handshake, which it answers.
+    std::optional<std::string> Receive();
+    void Send(const std::string& message) { SendFrame(0x82, message); }
+    void SendClose(int code);
+
+    /// Skips messages until the client closes or drops the connection. False if it does neither in time.
+    bool WaitForEnd();
+    void Drop() { _connection.reset(); }
+
+private:
+    std::string Read(std::size_t size);
+    void Write(const std::string& bytes);
+    void SendFrame(unsigned char head, const std::string& payload);
+
+    std::unique_ptr<bio_st, void (*)(bio_st*)> _connection;
+    std::string _request;
+};
+
+/// Listens on a free port of the loopback address.
+class TestHubServer {
+public:
+    explicit TestHubServer(std::optional<TestCertificate> tls = std::nullopt);
+    TestHubServer(const TestHubServer&) = delete;
+    ~TestHubServer() { StopListening(); }
+
+    int Port() const { return _port; }
+    std::string Host() const { return "127.0.0.1:" + std::to_string(_port); }
+
+    bool HasCaller() const;
+    HubPeer AcceptWebSocket();
+
+    /// Also takes the hub handshake, and accepts it.
+    HubPeer Accept();
+
+    void StopListening();
+
+private:
+    std::optional<TestCertificate> _tls;
+    int _listener = -1;
+    int _port = 0;
+};
+
+}  // namespace saltpaw::test
