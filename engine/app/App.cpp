@@ -93,11 +93,15 @@ void App::Run(FramePhase phase) {
 }
 
 void App::SetFocused(bool isFocused) {
-    if (std::exchange(_isFocused, isFocused) != isFocused) PerApp<World>().TellFocus(isFocused);
+    if (std::exchange(_isFocused, isFocused) == isFocused) return;
+    PerApp<World>().TellFocus(isFocused);
+    Run(FramePhase::FocusOrPause);
 }
 
 void App::SetPaused(bool isPaused) {
-    if (std::exchange(_isPaused, isPaused) != isPaused) PerApp<World>().TellPause(isPaused);
+    if (std::exchange(_isPaused, isPaused) == isPaused) return;
+    PerApp<World>().TellPause(isPaused);
+    Run(FramePhase::FocusOrPause);
 }
 
 void App::RequestQuit(int exitCode) {

@@ -27,7 +27,8 @@ struct AppOptions {
 ///     `Tweens`, `Agents`, `Animators`, `Particles`, OnLateUpdate, last-step tasks, `UiLayout`, destruction, `Audio`,
 ///     `Draw`
 ///
-/// `Draw` runs only when the app draws. `Shutdown` runs once, with the end of all tasks, before the scene goes.
+/// `Draw` runs only when the app draws. `FocusOrPause` runs between frames, when the components have heard of a change
+/// of either. `Shutdown` runs once, with the end of all tasks, before the scene goes.
 enum class FramePhase {
     Input,
     AgentClamp,
@@ -39,6 +40,7 @@ enum class FramePhase {
     UiLayout,
     Audio,
     Draw,
+    FocusOrPause,
     Shutdown
 };
 
