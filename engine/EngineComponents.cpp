@@ -1,8 +1,10 @@
 #include "engine/EngineComponents.h"
 
+#include "engine/animation/Animator.h"
 #include "engine/animation/Sway.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavShape.h"
+#include "engine/particles/ParticleSystem.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics3D.h"
 #include "engine/render/Camera.h"
@@ -15,7 +17,7 @@ namespace saltpaw {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SortingGroup, SpriteRenderer, WorldText>();
-    registry.Add<Sway>();
+    registry.Add<Animator, ParticleSystem, Sway>();
     registry.Add<Body2D, BoxCollider2D, CircleCollider2D, BoxCollider, SphereCollider>();
     registry.Add<NavAgent, NavArea, NavObstacle, NavSurface>();
     RegisterUiComponents(registry);
