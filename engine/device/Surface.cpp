@@ -7,10 +7,13 @@
 #include <stdexcept>
 #include <string_view>
 
+#if __has_feature(address_sanitizer)
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace saltpaw {
 namespace {
 
-constexpr const char* kNoDisplayDriver = "offscreen";
 constexpr const char* kNoDisplay = "There is no display to open a window on";
 
 /// Leaves room for the title bar.
@@ -20,13 +23,17 @@ constexpr float kShareOfDesktop = 0.92f;
     throw std::runtime_error(fmt::format("{} ({}).", problem, SDL_GetError()));
 }
 
+/// Left to itself and finding no display, SDL would fall back on a driver that shows nothing.
+const char* DesktopDrivers() {
+    if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return nullptr;
+    return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
 }  // namespace
 
 Surface::Surface(const char* driver) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    // The GL calls are linked directly, which on X11 agrees with a context made through EGL.
-    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (driver) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
     const bool isStarted = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
     if (driver) SDL_ResetHint(SDL_HINT_VIDEODRIVER);
@@ -40,13 +47,7 @@ Surface::~Surface() {
 }
 
 std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, float aspect) {
-    std::unique_ptr<Surface> surface(new Surface(nullptr));
-    // Finding no display, SDL falls back on drivers that show nothing. Those are only for who asks for them.
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    if ((driver == kNoDisplayDriver || driver == "dummy") && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        throw std::runtime_error(fmt::format("{}.", kNoDisplay));
-    }
-
+    std::unique_ptr<Surface> surface(new Surface(DesktopDrivers()));
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) Fail(kNoDisplay);
     const float height = std::min(float(desktop.h) * kShareOfDesktop, float(desktop.w) / aspect);
@@ -56,12 +57,16 @@ std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, float aspe
 }
 
 std::unique_ptr<Surface> Surface::WithoutDisplay() {
-    std::unique_ptr<Surface> surface(new Surface(kNoDisplayDriver));
+    std::unique_ptr<Surface> surface(new Surface("offscreen"));
     surface->Open("", 1, 1);
     return surface;
 }
 
 void Surface::Open(const std::string& title, int width, int height) {
+#if __has_feature(address_sanitizer)
+    // The GL driver keeps a few blocks for good, which look lost once it has been unloaded.
+    const __lsan::ScopedDisabler driverIsLoading;
+#endif
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

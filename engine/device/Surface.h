@@ -23,7 +23,7 @@ public:
     void Swap();
 
 private:
-    /// Starts the video driver named, or the system's for null.
+    /// Starts the first of the video drivers named that works; for null, the one that the user asks for.
     explicit Surface(const char* driver);
     void Open(const std::string& title, int width, int height);
 
