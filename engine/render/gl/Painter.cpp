@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "engine/device/DriverCall.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/DrawList.h"
 
@@ -101,7 +102,8 @@ Painter::Painter(const Atlas& atlas)
 
 Painter::Program Painter::Link(const char* fragmentSource) {
     const GLuint program = glCreateProgram();
-    for (const auto& [kind, source] : {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, fragmentSource}}) {
+    for (const auto& [kind, source] :
+         {std::pair(GL_VERTEX_SHADER, kVertexShader), {GL_FRAGMENT_SHADER, fragmentSource}}) {
         const GLuint shader = glCreateShader(kind);
         glShaderSource(shader, 1, &source, nullptr);
         glCompileShader(shader);
@@ -135,13 +137,15 @@ void Painter::ResizeCanvas(glm::ivec2 size) {
 }
 
 void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
+    const DriverCall call;
     glBindFramebuffer(GL_FRAMEBUFFER, _canvas);
     if (size != _size) ResizeCanvas(size);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
+                 GL_STREAM_DRAW);
     for (const DrawList::Batch& batch : list.Batches()) {
         glUseProgram(batch.isFlat ? _flat.id : _textured.id);
         glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
@@ -150,6 +154,7 @@ void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
 }
 
 void Painter::Present(glm::ivec2 corner, glm::ivec2 size) {
+    const DriverCall call;
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
