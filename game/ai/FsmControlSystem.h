@@ -1,0 +1,137 @@
+#pragma once
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "engine/app/Log.h"
+#include "engine/core/Names.h"
+#include "engine/core/OrderedMap.h"
+#include "game/ai/BaseFsm.h"
+
+namespace saltpaw {
+
+/// Runs one state of one character at a time.
+///
+/// A request that arrives during a change waits for it. What a state asks for on being cut short goes before the
+/// request that cut it short, so the latter has the last word. States that keep handing over to each other without
+/// ever waiting are spread over frames, and cannot lock one up.
+template <class TOwner>
+class FsmControlSystem {
+public:
+    using State = IFsmState<TOwner>;
+    using OnComplete = typename State::OnComplete;
+
+    virtual ~FsmControlSystem() = default;
+
+    /// A state replaces an earlier one of its type; null ones are skipped.
+    void Initialize(TOwner& character, std::vector<std::unique_ptr<State>> fsmes) {
+        CancelTask(false);
+        CancelTask(true);  // Whatever that exit asked for must not outlive its state object.
+        for (std::unique_ptr<State>& state : fsmes) {
+            if (!state) continue;
+            std::unique_ptr<State>& slot = cachedFsmes[state->FsmType()];
+            slot = std::move(state);
+        }
+        owner = &character;
+        OnInitialize();
+    }
+
+    /// The type of the state started last, running or finished; `None` after a cancel.
+    FsmStateType CurrentFsmStateType() const { return _currentType; }
+
+    State* GetFsmState(FsmStateType type) const {
+        const auto* state = cachedFsmes.Find(type);
+        return state ? state->get() : nullptr;
+    }
+
+    /// Restarts a state that is current, unless the request queues behind one for the same state and is not forced.
+    void ChangeState(FsmStateType fsmState, bool isForce = false, OnComplete onComplete = {}) {
+        if (!GetFsmState(fsmState)) {
+            return Log::Error("{}: {}이 할당되지 않았지만 전환을 시도했습니다", owner ? owner->Name() : "", EnumName(fsmState));
+        }
+        const bool wasChanging = std::exchange(_isChangingState, true);
+        Log::Guarded([this] { CancelTask(false); });
+        _changeStateActions.push_back({fsmState, isForce, std::move(onComplete)});
+        if (!wasChanging) RunQueuedChanges();
+    }
+
+    /// Ends the running state. When the character leaves the stage, it is not exited, and no queued change follows.
+    void CancelTask(bool isExitStage) {
+        _tokenSource.Cancel();
+        _currentType = FsmStateType::None;
+        State* state = std::exchange(_currentFsm, nullptr);
+        if (isExitStage) {
+            _changeStateActions.clear();
+        } else if (state && state->IsExecuting()) {
+            state->Exit();
+        }
+    }
+
+protected:
+    virtual void OnInitialize() {}
+    virtual void OnChangeState() {}
+
+    TOwner* owner = nullptr;
+
+private:
+    static constexpr int kMostChangesAtOnce = 32;
+
+    struct Change {
+        FsmStateType type;
+        bool isForce;
+        OnComplete onComplete;
+    };
+
+    void RunQueuedChanges() {
+        _isChangingState = true;
+        for (int step = 0; step < kMostChangesAtOnce && !_changeStateActions.empty(); ++step) {
+            const bool isRedundant = !_changeStateActions.front().isForce && _changeStateActions.front().type == _currentType;
+            if (_currentFsm && !isRedundant) {
+                MakeWay();
+                continue;
+            }
+            Change change = std::move(_changeStateActions.front());
+            _changeStateActions.erase(_changeStateActions.begin());
+            if (!isRedundant) _ChangeState(std::move(change));
+        }
+        _isChangingState = false;
+        if (!_changeStateActions.empty()) GoOnNextFrame(_overflow.Restart()).Forget();
+    }
+
+    void MakeWay() {
+        const auto waiting = std::ssize(_changeStateActions);
+        Log::Guarded([this] { CancelTask(false); });
+        if (std::ssize(_changeStateActions) <= waiting) return;
+        std::ranges::rotate(_changeStateActions, _changeStateActions.begin() + waiting);
+    }
+
+    void _ChangeState(Change change) {
+        try {
+            _currentType = change.type;
+            OnChangeState();
+            State* state = _currentFsm = GetFsmState(change.type);
+            state->Enter(*owner, std::move(change.onComplete));
+            if (_currentFsm != state) return;  // Entering asked for another.
+            Task<> run = state->Execute(_tokenSource.Restart());
+            if (run.Status() == TaskStatus::Failed) run.Result();
+        } catch (const std::exception& error) {
+            Log::Error("type = {}\n{}", EnumName(change.type), error.what());
+        }
+    }
+
+    Task<> GoOnNextFrame(CancellationToken token) {
+        co_await NextFrame(token);
+        RunQueuedChanges();
+    }
+
+    FsmStateType _currentType = FsmStateType::None;
+    State* _currentFsm = nullptr;
+    OrderedMap<FsmStateType, std::unique_ptr<State>> cachedFsmes;
+    std::vector<Change> _changeStateActions;
+    bool _isChangingState = false;
+    CancellationSource _tokenSource;
+    CancellationSource _overflow;
+};
+
+}  // namespace saltpaw

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/shell/phases/PhaseBase.h"
+
+namespace saltpaw {
+
+class DivingMapController;
+
+/// The dive.
+class PhaseDiving final : public PhaseBase {
+public:
+    /// The map of the latest entry.
+    DivingMapController* Map() const { return _map; }
+
+private:
+    void OnEnter(EPhaseType prevPhaseType) override;
+    void OnLeave(EPhaseType nextPhaseType) override;
+    void OnUpdate() override;
+
+    Ref<DivingMapController> _map;
+    Vec3 _divingPos;
+};
+
+}  // namespace saltpaw

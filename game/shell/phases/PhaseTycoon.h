@@ -1,0 +1,24 @@
+#pragma once
+
+#include "game/shell/phases/PhaseBase.h"
+
+namespace saltpaw {
+
+class TycoonMapController;
+
+/// The restaurant.
+class PhaseTycoon final : public PhaseBase {
+public:
+    /// The map of the latest entry.
+    TycoonMapController* Map() const { return _map; }
+
+private:
+    void OnEnter(EPhaseType prevPhaseType) override;
+    void OnLeave(EPhaseType nextPhaseType) override;
+    void OpenRestaurant();
+
+    Ref<TycoonMapController> _map;
+    Vec3 _pos;
+};
+
+}  // namespace saltpaw

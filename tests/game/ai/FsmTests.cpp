@@ -1,0 +1,118 @@
+#include <gmock/gmock.h>
+
+#include "game/ai/FsmControlSystem.h"
+#include "tests/support/TestApp.h"
+
+namespace saltpaw {
+namespace {
+
+using enum FsmStateType;
+
+struct Actor {
+    std::string Name() const { return "Actor"; }
+};
+
+/// Counts its frames, and does what the test says at each moment.
+struct Scripted final : BaseFsm<Actor> {
+    explicit Scripted(FsmStateType type) : type(type) {}
+
+    FsmStateType FsmType() const override { return type; }
+    void OnEnter(OnComplete) override { onEnter(); }
+
+    Task<> OnExecute(CancellationToken token) override {
+        while (keepsGoing()) {
+            co_await NextFrame(token);
+            ++frames;
+        }
+    }
+
+    void OnExit() override {
+        ++exits;
+        onExit();
+    }
+
+    FsmStateType type;
+    Handler<> onEnter, onExit;
+    std::function<bool()> keepsGoing = [] { return true; };
+    int frames = 0;
+    int exits = 0;
+};
+
+struct Fsm : testing::Test {
+    Fsm() {
+        std::vector<std::unique_ptr<IFsmState<Actor>>> states;
+        for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep}) states.push_back(std::make_unique<Scripted>(type));
+        machine.Initialize(actor, std::move(states));
+    }
+
+    Scripted& State(FsmStateType type) { return static_cast<Scripted&>(*machine.GetFsmState(type)); }
+
+    void ExpectOnlyRunning(FsmStateType running) {
+        EXPECT_EQ(machine.CurrentFsmStateType(), running);
+        for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep}) State(type).frames = 0;
+        app.Step(3);
+        for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep}) EXPECT_EQ(State(type).frames, type == running ? 3 : 0);
+    }
+
+    TestApp app;
+    Actor actor;
+    FsmControlSystem<Actor> machine;
+};
+
+TEST_F(Fsm, TheRequestThatCutsAStateShortBeatsWhatItsExitAsksFor) {
+    State(NpcMove).onExit = [&] { machine.ChangeState(NpcIdle); };
+    machine.ChangeState(NpcMove);
+    machine.ChangeState(NpcSleep);
+    ExpectOnlyRunning(NpcSleep);
+
+    // The same when both requests were queued.
+    State(NpcSleep).onExit = [&] { machine.ChangeState(NpcMove); };
+    machine.ChangeState(NpcSleep, true);
+    ExpectOnlyRunning(NpcSleep);
+}
+
+TEST_F(Fsm, ARequestFromEnteringWins) {
+    State(NpcMove).onEnter = [&] { machine.ChangeState(NpcIdle); };
+    machine.ChangeState(NpcMove);
+    ExpectOnlyRunning(NpcIdle);
+}
+
+TEST_F(Fsm, TheEndOfACancelledRunDoesNotExitTheNext) {
+    Scripted& move = State(NpcMove);
+    machine.ChangeState(NpcMove);
+    bool restarted = false;
+    move.keepsGoing = [&] {
+        if (std::exchange(restarted, true)) return true;
+        machine.ChangeState(NpcMove, true);
+        return false;
+    };
+    app.Step();
+    EXPECT_EQ(move.exits, 1);
+    ExpectOnlyRunning(NpcMove);
+}
+
+TEST_F(Fsm, StatesThatHandOverForeverDoNotLockAFrame) {
+    for (const auto& [from, to] : {std::pair{NpcIdle, NpcMove}, {NpcMove, NpcIdle}}) {
+        State(from).keepsGoing = [this, to] {
+            machine.ChangeState(to);
+            return false;
+        };
+    }
+    machine.ChangeState(NpcIdle);
+    app.Step(2);
+    machine.CancelTask(true);
+    ExpectOnlyRunning(None);
+}
+
+TEST_F(Fsm, AMissingStateIsLoggedAndLeavingTheStageSkipsTheExit) {
+    machine.ChangeState(NpcSleep);
+    machine.ChangeState(FishDie);
+    EXPECT_THAT(app.TakeErrors(), testing::ElementsAre(testing::StartsWith("Actor: FishDie")));
+    ExpectOnlyRunning(NpcSleep);
+    machine.CancelTask(true);
+    ExpectOnlyRunning(None);
+    EXPECT_EQ(State(NpcSleep).exits, 0);
+}
+
+}  // namespace
+}  // namespace saltpaw
