@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <map>
+
 #include "game/data/DataManager.h"
 
 namespace saltpaw {
@@ -24,10 +26,9 @@ int NerimarAnalyticsManager::LastUnlockStructureId() const {
 
 std::string NerimarAnalyticsManager::UpgradeState() const {
     const UpgradeData& upgrades = CoreDB().UpgradeDB.Data();
-    std::vector<std::pair<int, int>> levels;
-    for (const auto& [type, level] : upgrades.upgradeLevels) levels.emplace_back(static_cast<int>(type), level);
-    levels.insert(levels.end(), upgrades.hrUpgrades.begin(), upgrades.hrUpgrades.end());
-    std::ranges::stable_sort(levels, {}, &std::pair<int, int>::first);
+    std::multimap<int, int> levels;
+    for (const auto& [type, level] : upgrades.upgradeLevels) levels.emplace(static_cast<int>(type), level);
+    levels.insert(upgrades.hrUpgrades.begin(), upgrades.hrUpgrades.end());
 
     std::string state;
     for (const auto& [id, level] : levels) state += fmt::format("{:04}{:02}", id, level);

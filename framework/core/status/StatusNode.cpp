@@ -50,9 +50,12 @@ StatusNode::StatusNode(std::string name, StatusNodeType type, Ptr child)
     : StatusNode(std::move(name), type, std::vector{std::move(child)}) {}
 
 StatusNode::StatusNode(std::string name, StatusNodeType type, std::vector<Ptr> children)
-    : _name(std::move(name)), _type(type), _children(std::move(children)) {
-    for (const Ptr& child : _children) child->UpdateHead(*this);
-    std::ranges::stable_sort(_children, {}, &StatusNode::Type);
+    : _name(std::move(name)), _type(type) {
+    for (Ptr& child : children) {
+        child->UpdateHead(*this);
+        const auto afterItsKind = std::ranges::upper_bound(_children, child->Type(), {}, &StatusNode::Type);
+        _children.insert(afterItsKind, std::move(child));
+    }
     StatusNode::SetValue();
 }
 

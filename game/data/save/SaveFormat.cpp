@@ -18,6 +18,9 @@ constexpr int kKeyIterations = 1000;
 template <class T>
 constexpr bool kIsMap = requires { typename T::Entry; };
 
+template <class Map>
+using KeyOf = typename Map::Entry::first_type;
+
 template <class T>
 Json Write(const T& value) {
     Json json = Json::object();
@@ -27,7 +30,7 @@ Json Write(const T& value) {
         json = EnumName(value);
     } else if constexpr (!kIsMap<T>) {
         T::ForEachField(value, [&](const char* name, const auto& field) { json[name] = Write(field); });
-    } else if constexpr (std::is_enum_v<typename T::Entry::first_type>) {
+    } else if constexpr (std::is_enum_v<KeyOf<T>>) {
         for (const auto& [key, entry] : value) json[EnumName(key)] = Write(entry);
     } else if (!value.IsEmpty()) {
         json = Json::array();
@@ -65,10 +68,10 @@ void Read(const Json& json, T& value) {
         T::ForEachField(value, [&](const char* name, auto& field) {
             if (const auto found = json.find(name); found != json.end()) Read(*found, field);
         });
-    } else if constexpr (using Key = typename T::Entry::first_type; std::is_enum_v<Key>) {
+    } else if constexpr (std::is_enum_v<KeyOf<T>>) {
         Expect(json.is_object(), "a map");
         for (const auto& entry : json.items()) {
-            if (const auto key = ReadName<Key>(entry.key())) Read(entry.value(), value[*key]);
+            if (const auto key = ReadName<KeyOf<T>>(entry.key())) Read(entry.value(), value[*key]);
         }
     } else {
         Expect(json.is_array() || json == Json::object(), "a list of keys and values");

@@ -1,0 +1,24 @@
+#include "game/shell/Game.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
+#include "framework/FrameworkComponents.h"
+
+namespace saltpaw {
+
+void RegisterGameComponents(ComponentRegistry& registry) {
+    RegisterFrameworkComponents(registry);
+    RegisterShellComponents(registry);
+    RegisterViewComponents(registry);
+    RegisterPlayerComponents(registry);
+    RegisterTycoonComponents(registry);
+    RegisterDivingComponents(registry);
+    RegisterTutorialComponents(registry);
+}
+
+void StartGame() {
+    RegisterGameComponents(ComponentRegistry::Current());
+    World::Current().LoadScene("Main");
+}
+
+}  // namespace saltpaw

@@ -1,0 +1,8 @@
+#include "engine/scene/ComponentRegistry.h"
+#include "game/shell/Game.h"
+
+namespace saltpaw {
+
+void RegisterViewComponents([[maybe_unused]] ComponentRegistry& registry) {}
+
+}  // namespace saltpaw
