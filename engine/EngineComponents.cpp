@@ -1,6 +1,7 @@
 #include "engine/EngineComponents.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/animation/PopIn.h"
 #include "engine/animation/Sway.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/navigation/NavShape.h"
@@ -17,7 +18,7 @@ namespace saltpaw {
 
 void RegisterEngineComponents(ComponentRegistry& registry) {
     registry.Add<Camera, SortingGroup, SpriteRenderer, WorldText>();
-    registry.Add<Animator, ParticleSystem, Sway>();
+    registry.Add<Animator, ParticleSystem, PopIn, Sway>();
     registry.Add<Body2D, BoxCollider2D, CircleCollider2D, BoxCollider, SphereCollider>();
     registry.Add<NavAgent, NavArea, NavObstacle, NavSurface>();
     RegisterUiComponents(registry);
