@@ -78,7 +78,7 @@ struct Axis {
 
         const float tile = (source.to - source.from) * style.pixelSize;
         if (tile <= 0) source = {source.from - 0.5f, source.to + 0.5f};
-        if (tile <= 0 || style.mode == DrawMode::Sliced) return visit(middle, source);
+        if (tile <= 0 || style.mode != DrawMode::Tiled) return visit(middle, source);
 
         const auto edge = [&](int index) { return std::min(middle.from + float(index) * tile, middle.to); };
         const int first = static_cast<int>(std::max(visible.from - middle.from, 0.0f) / tile);
@@ -187,6 +187,9 @@ void DrawList::AddPatches(const Sprite& sprite, const Brush& brush) {
             const Extent source{{sourceX.from, sourceY.from}, {sourceX.to, sourceY.to}};
             const Extent shown = source.Intersection(content);
             if (shown.IsEmpty() || patch.IsEmpty()) return;
+            const bool isMiddle = sourceX.from > frame.min.x && sourceX.to < frame.max.x &&
+                                  sourceY.from > frame.min.y && sourceY.to < frame.max.y;
+            if (isMiddle && brush.style.mode == DrawMode::Frame) return;
             AddQuad(Map(shown, source, patch), Map(shown, content, TexelsOf(record.region)), brush);
         });
     });

@@ -15,6 +15,7 @@ namespace saltpaw {
 enum class DrawMode {
     Simple,  ///< Stretched over the area.
     Sliced,  ///< The border keeps its width and the middle stretches.
+    Frame,   ///< Sliced, without the middle: for what is covered there anyway.
     Tiled,   ///< The border keeps its width and the middle repeats, from the lower left.
 };
 
