@@ -1,9 +1,12 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/services/ServiceComponents.h"
 
 namespace saltpaw {
 
-void RegisterFrameworkComponents([[maybe_unused]] ComponentRegistry& registry) {}
+void RegisterFrameworkComponents(ComponentRegistry& registry) {
+    RegisterServiceComponents(registry);
+}
 
 }  // namespace saltpaw

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace saltpaw::KestrovFramework::Debug {
+
+/// Passes each distinct error of the log to a callback, once. Errors are the same when text and stack trace are.
+struct KestrovLogMessageReceived {
+    /// Runs on the thread that logged, one call at a time. Errors that it logs itself are not passed to it.
+    using Callback = std::function<void(std::string_view text, std::string_view stackTrace)>;
+
+    /// Replaces the callback, and listens to the log once more, until the app ends.
+    static void Init(Callback callBack);
+};
+
+}  // namespace saltpaw::KestrovFramework::Debug
