@@ -123,10 +123,13 @@ Tween Tween::PunchRotation(Transform& target, Vec3 degrees, float duration, int 
 
 Tween Tween::ShakePosition(Transform& target, float duration, float strength, int vibrato, float randomness) {
     const Shake shake{SwingsIn(duration, vibrato), randomness, PerApp<ShakeSeeds>().Next()};
-    const auto show = [&target, strength, shake](Vec3 rest, float t) {
-        target.SetLocalPosition(rest + ToVec3(shake(t) * strength));
+    auto show = [&target, strength, shake, rest = target.LocalPosition(),
+                 shown = target.LocalPosition()](float t) mutable {
+        if (target.LocalPosition() != shown) rest = target.LocalPosition();
+        shown = rest + ToVec3(shake(t) * strength);
+        target.SetLocalPosition(shown);
     };
-    return Drive([&target] { return target.LocalPosition(); }, show, duration).SetTarget(target).SetEase(Ease::Linear);
+    return Value(0.0f, 1, duration, show).SetTarget(target).SetEase(Ease::Linear);
 }
 
 }  // namespace saltpaw

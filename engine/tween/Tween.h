@@ -48,7 +48,8 @@ public:
     static Tween PunchScale(Transform& target, Vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
     static Tween PunchRotation(Transform& target, Vec3 degrees, float duration, int vibrato = 10, float elasticity = 1);
     /// Jolts the local position `vibrato` times a second, ever less, and ends where it started. Each jolt goes back the
-    /// other way, give or take `randomness` degrees. It leaves the game's random source alone.
+    /// other way, give or take `randomness` degrees. It leaves the game's random source alone. When something else
+    /// places the target meanwhile, the shaking goes on around the new place.
     static Tween ShakePosition(Transform& target, float duration, float strength = 1, int vibrato = 10,
                                float randomness = 90);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/core/SceneSingleton.h"
+#include "framework/core/Singleton.h"
 
 namespace saltpaw {
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/math/Color.h"
 #include "framework/core/ShakeSystem.h"
 #include "framework/ui/gauge/UpdateEffectSystem.h"
@@ -36,7 +38,7 @@ private:
     Ref<Image> gaugeBar;
     Ref<Text> hpValue;
     Color shieldTextColor{0, 0, 1, 1};
-    Color _originColor;
+    std::optional<Color> _originColor;
     bool isAlwaysShow = false;
     ShakeSystem shakeSystem;
 };

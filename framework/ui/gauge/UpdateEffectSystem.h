@@ -24,11 +24,11 @@ public:
     /// Sets the fill and the effect bar at once, with no blink.
     void ForceUpdateHpGauge(float fiilAmountValue);
 
+    static void KillGaugeEffectTween(Tween handle) { handle.Kill(); }
     void PlayBlinkEffect();
 
 private:
-    static void KillGaugeEffectTween(TweenHandle& handle);
-    void UpdateGauge(float fillAmountValue, Image& gauge, TweenHandle& handle, bool useEffectBar);
+    void UpdateGauge(float fillAmountValue, Image& gauge, Tween& handle, bool useEffectBar);
     Routine Blink();
 
     Ref<Component> _owner;
@@ -42,8 +42,8 @@ private:
     bool useBlink = false;
     Ref<Image> blinkImage;
     float blinkDuration = 0.3f;
-    TweenHandle _hpGaugeEffectHandle;
-    TweenHandle _shieldGaugeEffectHandle;
+    Tween _hpGaugeEffectHandle;
+    Tween _shieldGaugeEffectHandle;
     RoutineHandle _blinkHandle;
 };
 
