@@ -31,6 +31,8 @@ public:
     /// Runs `callback` inside the call that cancels, or now if that has happened.
     void OnCancel(std::function<void()> callback) const;
 
+    bool operator==(const CancellationToken&) const = default;
+
 private:
     friend class CancellationSource;
     friend class RoutineHandle;
