@@ -140,6 +140,7 @@ void KestrovLoopScroll::Move(int cellDataIndex, bool isAnim, float duration) {
     const float target = ScrollSense() * std::max(std::min(GetCellPos(std::max(cellDataIndex, 0)), end), 0.0f);
 
     Tween::KillAll(*_content);
+    Tween::KillAll(_content->GetTransform());
     Vec2 place = isAnim ? _content->AnchoredPosition() : Vec2();
     place[_axis] = target;
     if (isAnim) {
