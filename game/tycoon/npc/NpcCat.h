@@ -45,6 +45,9 @@ public:
     }
     void UpdateSpriteDirection(Vec2 direction) { directionRotateSystem.UpdateDirX(direction); }
 
+    /// Plays it at its feet, and it goes wherever the cat goes.
+    FXController* PlayEffect(std::string_view key) const;
+
     /// Walks to one of the map's sleeping points, and sleeps there.
     virtual void GotoSleep();
     /// Until the player touches it.

@@ -20,7 +20,7 @@ public:
 private:
     NpcFisher* GetNpc() override;
     void InitializeNpc(NpcFisher& npc) override;
-    void OnStartFishing(NpcFisher& npc);
+    void StrikeOffIdleList(NpcFisher& npc);
 };
 
 }  // namespace saltpaw

@@ -32,8 +32,10 @@ public:
 private:
     States GetFsmStates() override;
     void OnLeavePhase(const EmptyData&) { Restore(); }
+    void FinishMeal();
 
     Npc::Order::OrderSystem _orderSystem;
+    OnComplete _onEaten;
 };
 
 }  // namespace saltpaw

@@ -1,0 +1,98 @@
+#include "game/tycoon/npc/NpcCat.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider2D.h"
+#include "framework/services/KesDebug.h"
+#include "game/shell/assets/FactoryManager.h"
+#include "game/tycoon/map/TycoonMapController.h"
+#include "game/tycoon/popups/SleepyDisplayUI.h"
+#include "game/view/Effects.h"
+#include "game/view/UIManager.h"
+#include "game/view/cat/CatCharacter.h"
+
+namespace saltpaw {
+namespace {
+
+constexpr float kStoppingDistance = 0.01f;
+
+SleepyDisplayUI* SleepyDisplay() {
+    return Ref(UIManager::Instance())->GetUI<SleepyDisplayUI>(UIParentType::Main);
+}
+
+}  // namespace
+
+void NpcCat::Describe(Fields& fields) {
+    BaseAi::Describe(fields);
+    fields("model", model);
+    fields("sleepDetectionCollider", sleepDetectionCollider);
+}
+
+void NpcCat::InitializeByFactory(RestoreAction restore) {
+    BaseAi::InitializeByFactory(std::move(restore));
+    Agent().stoppingDistance = kStoppingDistance;
+    Agent().SetEnabled(false);
+    sleepDetectionCollider->SetEnabled(false);
+    directionRotateSystem.Initialize(model);
+    fsmControlSystem.Initialize(*this, GetFsmStates());
+}
+
+void NpcCat::Restore() {
+    Agent().SetEnabled(false);
+    sleepDetectionCollider->SetEnabled(false);
+    animationSystem.AllResetTrigger();
+    animationSystem.UpdateAnimator(nullptr);
+    character.Restore();
+    fsmControlSystem.CancelTask(true);
+    // It may have been in the middle of its hop ashore.
+    model->SetLocalPosition({});
+    BaseAi::Restore();
+}
+
+void NpcCat::Enter(TycoonMapController& map) {
+    _mapController = map;
+    UpdateCatCharacter();
+}
+
+void NpcCat::UpdateCatCharacter() {
+    character.Restore();
+    character = Pools().CatCharacter.GetRandomObject();
+    if (!character) return KesDebug::LogError("Character is null");
+
+    Transform& look = character->GetTransform();
+    look.SetParent(model, Keep::LocalPose);
+    look.SetLocalPosition({});
+    look.SetLocalRotation({});
+    animationSystem.UpdateAnimator(character->animator);
+}
+
+void NpcCat::MoveTo(Vec3 position, OnComplete onComplete) {
+    SetDestination(position);
+    fsmControlSystem.ChangeState(FsmStateType::NpcMove, true, std::move(onComplete));
+}
+
+void NpcCat::StopWalking() {
+    if (Agent().IsEnabled()) Agent().SetStopped(true);
+}
+
+FXController* NpcCat::PlayEffect(std::string_view key) const {
+    return saltpaw::PlayEffect(key, model->Position(), model);
+}
+
+void NpcCat::GotoSleep() {
+    MoveTo(MapController().GetSleepingPoint(), [](NpcCat& cat) { cat.Sleep(); });
+}
+
+void NpcCat::Sleep() {
+    sleepDetectionCollider->SetEnabled(true);
+    ChangeState(FsmStateType::NpcSleep);
+    if (SleepyDisplayUI* display = SleepyDisplay()) display->OnSleepNpc(*this);
+}
+
+void NpcCat::DoAwake() {
+    sleepDetectionCollider->SetEnabled(false);
+    ChangeState(FsmStateType::NpcAwake);
+    if (SleepyDisplayUI* display = SleepyDisplay()) display->OnAwakeNpc(*this);
+}
+
+}  // namespace saltpaw

@@ -1,0 +1,37 @@
+#include "game/tycoon/npc/states/FsmAwake.h"
+
+#include "framework/core/FXController.h"
+#include "game/shell/AllString.h"
+#include "framework/services/sound/SoundManager.h"
+
+namespace saltpaw {
+namespace {
+
+constexpr float kWakingSeconds = 1;
+
+}  // namespace
+
+void FsmAwake::OnEnter(OnComplete) {
+    owner->StopWalking();
+    Startle(_fxSleepEnd, AllString::FX_Sleep);
+    Startle(_fxSurprise, AllString::FX_Surprise);
+}
+
+void FsmAwake::Startle(Lease<FXController>& slot, std::string_view effectKey) {
+    SoundManager::Instance()->PlaySFX(AllString::Sfx_Awake, true, false);
+    slot.Restore();
+    slot = owner->PlayEffect(effectKey);
+    owner->PlayAnimation(CatAnimationParams::Surprised);
+}
+
+Task<> FsmAwake::OnExecute(CancellationToken token) {
+    co_await Delay(kWakingSeconds, token);
+    owner->OnCompleteAwake();
+}
+
+void FsmAwake::OnExit() {
+    _fxSleepEnd.Restore();
+    _fxSurprise.Restore();
+}
+
+}  // namespace saltpaw

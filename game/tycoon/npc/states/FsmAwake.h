@@ -1,0 +1,22 @@
+#pragma once
+
+#include "game/tycoon/npc/NpcCat.h"
+
+namespace saltpaw {
+
+/// Starts up from sleep, and is ready for work a second later.
+class FsmAwake final : public BaseFsm<NpcCat> {
+public:
+    FsmStateType FsmType() const override { return FsmStateType::NpcAwake; }
+
+private:
+void OnEnter(OnComplete onComplete) override;
+Task<> OnExecute(CancellationToken token) override;
+void OnExit() override;
+void Startle(Lease<FXController>& slot, std::string_view effectKey);
+
+Lease<FXController> _fxSleepEnd;
+Lease<FXController> _fxSurprise;
+};
+
+}  // namespace saltpaw
