@@ -47,7 +47,7 @@ void SleepyDisplayUI::RefreshUI() {
 
 void SleepyDisplayUI::ShowSleeper(int index) const {
     const Vec3 position = _sleepys.at(static_cast<std::size_t>(index))->GetTransform().Position();
-    Ref(CameraManager::Instance())->ShowMovingCamera(position, kMoveSeconds, kShowSeconds, true).Forget();
+    CameraManager::Instance().ShowMovingCamera(position, kMoveSeconds, kShowSeconds, true).Forget();
 }
 
 }  // namespace saltpaw

@@ -1,5 +1,6 @@
 #include "game/tycoon/npc/customer/OrderSystem.h"
 
+#include "engine/render/Sprite.h"
 #include "game/shell/AllString.h"
 #include "game/shell/assets/ResourceManager.h"
 #include "game/tycoon/cooking/CuisineObject.h"

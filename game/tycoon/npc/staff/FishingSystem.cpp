@@ -51,7 +51,7 @@ void FishingSystem::HandOver(float duration) {
     const int id = _fishIds.back();
     _fishIds.pop_back();
     UpdateUI();
-    if (GetData<EnemyBehaviorDatatable>::Find(id).creatureType == CreatureType::Fish) {
+    if (GetData<EnemyBehaviorDatatable>::Find(id).creatureType == SeaCreatureType::Fish) {
         ThrowFish(id, duration);
     } else {
         ThrowFarmingObject(id, duration);
