@@ -65,8 +65,6 @@ public:
         idleNpcs.clear();
     }
 
-    const std::vector<Ref<T>>& IdleNpcs() const { return idleNpcs; }
-
 protected:
     /// From the role's pool; null when it has none.
     virtual T* GetNpc() = 0;
