@@ -16,6 +16,7 @@ public:
 
     /// Whether a seat is both free and clean.
     bool IsExitEmptyChair() const;
+    int UsingChairCount() const { return _customerControlSystem.UsingChairCount(); }
     void OnDepartCustomer(NpcCustomer& customer) { _customerControlSystem.OnDepartCustomer(customer); }
 
     int DirtiedChairCount() const { return _dirtySystem.DirtiedChairCount(); }

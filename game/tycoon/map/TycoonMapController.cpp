@@ -1,0 +1,171 @@
+#include "game/tycoon/map/TycoonMapController.h"
+
+#include "engine/app/Random.h"
+#include "engine/assets/Fields.h"
+#include "framework/core/Pimble.h"
+#include "framework/data/CommonConfigContainer.h"
+#include "framework/data/GetData.h"
+#include "game/data/DataManager.h"
+#include "game/data/tables/HrDatatable.h"
+#include "game/shell/AllString.h"
+#include "game/tycoon/npc/customer/NpcCustomer.h"
+#include "game/tycoon/structures/guest/StructureGuestTableController.h"
+#include "game/tycoon/structures/order/StructureOrderTableController.h"
+#include "game/tycoon/structures/pickup/StructurePickupTableController.h"
+
+namespace saltpaw {
+namespace {
+
+constexpr int kHireCashier = 5000;
+constexpr int kHireServer = 5010;
+constexpr int kHireCleaner = 5020;
+constexpr int kHireFisher = 5030;
+
+constexpr Vec3 kStepAside{0, 2, 0};
+
+}  // namespace
+
+void TycoonMapController::Describe(Fields& fields) {
+    BaseMapController::Describe(fields);
+    fields("playerPoint", playerPoint);
+    fields("sleepPoints", sleepPoints);
+    fields("fisherPoints", fisherPoints);
+    fields("customerShipControlSystem", customerShipControlSystem);
+}
+
+void TycoonMapController::InitializeByFactory(RestoreAction restore) {
+    BaseMapController::InitializeByFactory(std::move(restore));
+    if (sleepPoints.empty()) sleepPoints.push_back(playerPoint);
+    if (fisherPoints.empty()) fisherPoints.push_back(playerPoint);
+    npcSleepPointRadius = CommonConfigContainer<float>::GetValue(AllString::NpcSleepPointRadius);
+
+    _structureControlSystem.Initialize(*this);
+    _findGuestTableCustomerSystem.Initialize();
+    customerShipControlSystem.Initialize(*this, GetOrderTable());
+    _npcServerControlSystem.Initialize({this, PlayerPoint()});
+    _npcCleanerControlSystem.Initialize({this, PlayerPoint()});
+    _npcFisherControlSystem.Initialize({this, fisherPoints});
+    _restaurantRewardSystem.Initialize();
+    BuildNavMesh();
+}
+
+void TycoonMapController::OnEnterTycoon() {
+    PlayBgm();
+    EventSystem::OnUpgradeHr() += {this, &TycoonMapController::OnUpgradeHr};
+    LoadData();
+    _structureControlSystem.OnEnterTycoon();
+    customerShipControlSystem.OnEnterTycoon();
+    _restaurantRewardSystem.OnEnterTycoon();
+}
+
+void TycoonMapController::LoadData() {
+    _structureControlSystem.LoadData();
+
+    // The save keeps levels, not cats: hearing every purchase again hires the same staff.
+    for (const HrBuyDatatable& offer : GetData<HrBuyDatatable>::FindAll()) {
+        const int level = CoreDB().UpgradeDB.GetHrUpgradesLevel(offer.ID);
+        for (int bought = 1; bought < level; ++bought) {
+            EventSystem::Notice(ObserveEventType::OnUpgradeHr, UpgradeHrData(offer.ID));
+        }
+    }
+}
+
+void TycoonMapController::OnLeaveTycoon() {
+    EventSystem::OnUpgradeHr() -= {this, &TycoonMapController::OnUpgradeHr};
+    _structureControlSystem.OnLeaveTycoon();
+    _findGuestTableCustomerSystem.OnLeaveTycoon();
+    customerShipControlSystem.OnLeaveTycoon();
+    _npcServerControlSystem.OnLeaveTycoon();
+    _npcCleanerControlSystem.OnLeaveTycoon();
+    _npcFisherControlSystem.OnLeaveTycoon();
+    _restaurantRewardSystem.OnLeaveTycoon();
+    Restore();
+}
+
+Vec3 TycoonMapController::PlayerPoint() const {
+    return playerPoint ? playerPoint->Position() : Vec3{};
+}
+
+Vec3 TycoonMapController::GetSleepingPoint() const {
+    const Vec3 corner = Pimble::GetRandomItem(sleepPoints)->Position();
+    const Vec2 direction = Random::InsideUnitCircle();
+    return Pimble::AddVector2ToXY(corner, direction * Random::Range(0.0f, npcSleepPointRadius));
+}
+
+void TycoonMapController::OnOrderComplete(NpcCustomer& customer) {
+    if (auto* pickupTable = GetPickupTable()) pickupTable->OnDepartCustomer(customer);
+}
+
+void TycoonMapController::OnPickupComplete(NpcCustomer& customer) {
+    if (auto* table = _structureControlSystem.GetEmptyGuestTableController()) return table->OnDepartCustomer(customer);
+
+    customer.OnWaitingGuestTableEmpty(customer.GetTransform().Position() + kStepAside);
+    _findGuestTableCustomerSystem.PutCustomers(customer);
+}
+
+void TycoonMapController::OnUpgradeHr(const UpgradeHrData& eventData) {
+    switch (eventData.HrBuyDataId) {
+        case kHireCashier:
+            if (auto* orderTable = GetOrderTable()) orderTable->OnAddWorker();
+            return;
+        case kHireServer: return OnAddServer();
+        case kHireCleaner: return OnAddCleaner();
+        case kHireFisher: return OnAddFisher();
+        default: return;
+    }
+}
+
+void TycoonMapController::OnCompleteCuisine() {
+    _npcServerControlSystem.OnCompleteCookCuisine(GetCookingTableExistCuisine());
+}
+
+void TycoonMapController::OnAddServer() {
+    _npcServerControlSystem.AddNpc();
+    OnCompleteCuisine();
+}
+
+void TycoonMapController::OnCompleteServe(NpcServer& server) {
+    _npcServerControlSystem.OnCompleteWork(server);
+    OnCompleteCuisine();
+}
+
+void TycoonMapController::OnAwakeFromSleep(NpcServer& server) {
+    _npcServerControlSystem.OnAwakeFromSleep(server);
+    OnCompleteCuisine();
+}
+
+void TycoonMapController::OnUsedGuestTable(StructureGuestTableController* table) {
+    _npcCleanerControlSystem.OnUsedGuestTable(table);
+}
+
+void TycoonMapController::OnAddCleaner() {
+    _npcCleanerControlSystem.AddNpc();
+    OnUsedGuestTable(GetGuestTableExistDirtiedChair());
+}
+
+void TycoonMapController::OnCompleteClean(NpcCleaner& cleaner) {
+    _npcCleanerControlSystem.OnCompleteWork(cleaner);
+    OnUsedGuestTable(GetGuestTableExistDirtiedChair());
+}
+
+void TycoonMapController::OnAwakeFromSleep(NpcCleaner& cleaner) {
+    _npcCleanerControlSystem.OnAwakeFromSleep(cleaner);
+    OnUsedGuestTable(GetGuestTableExistDirtiedChair());
+}
+
+void TycoonMapController::OnAddFisher() {
+    _npcFisherControlSystem.AddNpc();
+    _npcFisherControlSystem.DoWork();
+}
+
+void TycoonMapController::OnCompleteFishing(NpcFisher& fisher) {
+    _npcFisherControlSystem.OnCompleteWork(fisher);
+    _npcFisherControlSystem.DoWork();
+}
+
+void TycoonMapController::OnAwakeFromSleep(NpcFisher& fisher) {
+    _npcFisherControlSystem.OnAwakeFromSleep(fisher);
+    _npcFisherControlSystem.DoWork();
+}
+
+}  // namespace saltpaw

@@ -1,0 +1,263 @@
+#include <gmock/gmock.h>
+
+#include <numeric>
+
+#include "engine/render/text/WorldText.h"
+#include "framework/data/GetData.h"
+#include "game/data/DataManager.h"
+#include "game/data/tables/RecipeDatatable.h"
+#include "game/player/PlayerManager.h"
+#include "game/shell/assets/FactoryManager.h"
+#include "game/shell/phases/PhaseManager.h"
+#include "game/tycoon/money/MoneyObjectController.h"
+#include "game/tycoon/npc/customer/NpcCustomer.h"
+#include "game/tycoon/structures/cooking/StructureCookingTableController.h"
+#include "game/tycoon/structures/guest/StructureGuestTableController.h"
+#include "game/tycoon/structures/order/StructureOrderTableController.h"
+#include "game/tycoon/structures/pickup/StructurePickupTableController.h"
+#include "tests/game/tycoon/structures/Restaurant.h"
+
+namespace saltpaw {
+namespace {
+
+using R = Restaurant;
+using Stove = StructureCookingTableController;
+using GuestTable = StructureGuestTableController;
+
+constexpr char kBeacon[] = "Working/Beacon";
+constexpr int kCashier = 5000, kServers = 5010, kCleaners = 5020;
+
+const RecipeDatatable& Dish() {
+    return GetData<RecipeDatatable>::Find(R::kGrilledSardine);
+}
+
+std::vector<int> Dishes(std::size_t count) {
+    return std::vector(count, R::kGrilledSardine);
+}
+
+int Sardines() {
+    return CoreDB().ItemDB.GetItemCount(R::kSardine);
+}
+
+/// In the purse and on the piles.
+int Wealth(Restaurant& game) {
+    int sum = game.Gold();
+    for (const auto& [id, coins] : game.Saved().stackedMoneys) sum = std::reduce(coins.begin(), coins.end(), sum);
+    return sum;
+}
+
+int CoinsAt(BaseStructureController& structure) {
+    return static_cast<int>(structure.Object().GetComponentsInChildren<MoneyObjectController>().size());
+}
+
+TEST(Service, OneOrderGoesFromShipToCleanChair) {
+    LocalData save = R::SmallSave(0);
+    save.itemData.items[R::kSardine] = 1;
+    Restaurant game(save);
+    auto& table = game.At<GuestTable>(R::kFirstTable);
+
+    game.WalkTo(R::kBoard, kBeacon);
+    ASSERT_TRUE(game.RunUntil([] { return Player().CuisineCount() == 1; }));
+    EXPECT_EQ(Sardines(), 0);
+
+    game.WalkTo(R::kPickupTable, kBeacon);
+    game.Run(20);
+    EXPECT_EQ(game.Saved().remainedCuisineIds, Dishes(1)) << "nobody orders at an empty counter";
+
+    game.WalkTo(R::kOrderTable, kBeacon);
+    ASSERT_TRUE(game.RunUntil([&] { return table.IsDirtiedChairExist(); }));
+    EXPECT_EQ(game.Gold(), 0);
+
+    game.WalkTo(R::kOrderTable, "Working/Coins");
+    game.Run(2);
+    EXPECT_EQ(game.Gold(), Dish().price);
+
+    game.WalkTo(R::kFirstTable, "Working/Tips");
+    game.Run(5);
+    EXPECT_EQ(game.Gold(), Dish().price + Dish().tipValue);
+    EXPECT_EQ(Wealth(game), game.Gold());
+    EXPECT_FALSE(table.IsDirtiedChairExist());
+}
+
+TEST(Service, ACustomerWithoutASeatGetsTheFirstChairThatIsCleaned) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.dirtiedTables[R::kFirstTable] = 2;
+    save.ongoingData.remainedCuisineIds = Dishes(3);
+    save.upgradeData.hrUpgrades[kCashier] = 2;
+    Restaurant game(save);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Map().CompletedPickupCustomerCount() == 3; }, 60));
+
+    game.WalkTo(R::kFirstTable, "Working/Tips");
+    ASSERT_TRUE(game.RunUntil([&] { return game.At<GuestTable>(R::kFirstTable).DirtiedChairCount() == 1; }));
+    EXPECT_EQ(game.Map().CompletedPickupCustomerCount(), 2);
+}
+
+TEST(Service, AChairTakesItsFullCleaningTime) {
+    for (const float seconds : {0.5f, 2.7f, 60.0f}) {
+        LocalData save = R::SmallSave(0);
+        save.ongoingData.dirtiedTables[R::kFirstTable] = 2;
+        Restaurant game(save);
+        auto& table = game.At<GuestTable>(R::kFirstTable);
+
+        table.OnStartCleaning(seconds, false);
+        game.Run(seconds - 0.1);
+        EXPECT_EQ(table.DirtiedChairCount(), 2) << seconds;
+        game.Run(0.2);
+        EXPECT_EQ(table.DirtiedChairCount(), 1) << seconds;
+    }
+}
+
+TEST(Service, TheQueueStaysFullAboveItsLength) {
+    Restaurant game(R::SmallSave(0));
+    StructureOrderTableController& counter = *game.Map().GetOrderTable();
+    ASSERT_TRUE(game.RunUntil([&] { return counter.IsFull(); }));
+
+    NpcCustomer& extra = *Pools().Npc.GetNpcCustomer();
+    extra.Initialize(game.Map());
+    counter.OnStartDelivery(extra);
+    EXPECT_TRUE(counter.IsFull());
+}
+
+TEST(Cooking, TwoStovesNeverSpendTheSameFishAndStopAtAFullStack) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.unlockStructurs.push_back(R::kPan);
+    save.itemData.items[R::kSardine] = 1;
+    Restaurant game(save);
+    const auto cooked = [&] {
+        return game.At<Stove>(R::kBoard).CurrentCuisineCount() + game.At<Stove>(R::kPan).CurrentCuisineCount();
+    };
+    game.Run(10);
+    EXPECT_EQ(cooked(), 1);
+
+    CoreDB().ItemDB.IncreaseItem(R::kSardine, 99);
+    game.Run(60);
+    EXPECT_GT(Sardines(), 0);
+    EXPECT_EQ(cooked() + Sardines(), 100);
+}
+
+TEST(Cooking, ShowsItsPortionsFromTheFirstMomentOfAVisit) {
+    LocalData save = R::SmallSave(0);
+    save.itemData.items[R::kSardine] = 12;
+    Restaurant game(save);
+    const auto* portions =
+        game.At(R::kBoard).GetTransform().Find("Working/Bubble/Portions")->Object().GetComponent<WorldText>();
+    EXPECT_TRUE(portions->IsLive());
+    EXPECT_EQ(portions->Text(), "12");
+}
+
+TEST(CoinPile, PaysTheNewestCoinFirstAndOnlyOnceWhenTheVisitEndsInMidFlight) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.stackedMoneys[R::kOrderTable] = {30, 5};
+    Restaurant game(save);
+    Player().SetPosition(ToVec3(game.PointOf(R::kOrderTable, "Working/Coins")));
+    game.Step(2);
+    EXPECT_EQ(game.Gold(), 0);
+
+    game.LeaveAndComeBack();
+    game.Run(2);
+    EXPECT_EQ(game.Gold(), 5);
+    game.WalkTo(R::kOrderTable, "Working/Coins");
+    game.Run(2);
+    EXPECT_EQ(game.Gold(), 35);
+}
+
+TEST(Hatch, StartsOneDiveInEachVisit) {
+    Restaurant game(R::SaveWith(0));
+    const auto isIn = [](EPhaseType phase) {
+        return [phase] { return PhaseManager::Instance()->CurrentPhaseType() == phase; };
+    };
+    for (int visit = 0; visit < 2; ++visit) {
+        game.WalkTo(game.PointOf(R::kHatch, ".") + Vec2(0.4f, 0));
+        ASSERT_TRUE(game.RunUntil(isIn(EPhaseType::Diving)));
+        game.Run(2);
+        Player().ExitDiving();
+        ASSERT_TRUE(game.RunUntil(isIn(EPhaseType::Tycoon)));
+        game.Run(3);
+        EXPECT_TRUE(isIn(EPhaseType::Tycoon)());
+    }
+}
+
+LocalData BusySave() {
+    LocalData save = R::FullSave(0);
+    save.itemData.items[R::kSardine] = 5000;
+    save.ongoingData.waitingCustomerCount = 4;
+    save.ongoingData.remainedCuisineIds = Dishes(8);
+    save.upgradeData.hrUpgrades = {{kCashier, 2}, {kServers, 3}, {kCleaners, 2}};
+    return save;
+}
+
+/// The floor shows what was saved, coin for coin and dish for dish.
+void ExpectBack(Restaurant& game, const OngoingData& saved) {
+    EXPECT_EQ(game.Map().GetOrderTable()->CustomerCount(), saved.waitingCustomerCount);
+    EXPECT_EQ(game.Map().GetPickupTable()->CuisineCount(), std::ssize(saved.remainedCuisineIds));
+    for (const auto& [id, dishes] : saved._cookingTableCuisineIds)
+        EXPECT_EQ(game.At<Stove>(id).CurrentCuisineCount(), std::ssize(dishes));
+    for (const auto& [id, count] : saved.dirtiedTables) EXPECT_EQ(game.At<GuestTable>(id).DirtiedChairCount(), count);
+    for (const auto& [id, coins] : game.Saved().stackedMoneys) EXPECT_EQ(CoinsAt(game.At(id)), std::ssize(coins));
+}
+
+/// Lets the service run, and ends with the cat collecting, so that coins are often in the air.
+void Serve(Restaurant& game, int round) {
+    game.Run(3 + 1.37 * round);
+    game.WalkTo(game.PointOf(R::kOrderTable, "Working/Coins") + Vec2(0, 0.8f));
+    game.Step(3 * round);
+}
+
+TEST(BusyService, LeavingAtAnyMomentNeitherLosesNorDoublesGold) {
+    Restaurant game(BusySave());
+    int tipsPaidEarly = 0;
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE(round);
+        Serve(game, round);
+        const int before = Wealth(game);
+        const OngoingData saved = game.Saved();
+        int seated = 0;
+        for (const auto* table : game.Map().Object().GetComponentsInChildren<GuestTable>())
+            seated += table->UsingChairCount();
+
+        game.LeaveAndComeBack();
+        EXPECT_EQ(Wealth(game), before + seated * Dish().tipValue);
+        ExpectBack(game, saved);
+        tipsPaidEarly += seated;
+    }
+    EXPECT_GT(tipsPaidEarly, 0);
+}
+
+TEST(BusyService, QuittingAtAnyMomentNeitherLosesNorDoublesGold) {
+    const TempFolder folder;
+    std::optional<Restaurant> game(std::in_place, BusySave(), folder.Path());
+    for (int round = 0; round < 8; ++round) {
+        SCOPED_TRACE(round);
+        Serve(*game, round);
+        const int before = Wealth(*game);
+        const OngoingData saved = game->Saved();
+
+        game.emplace(folder.Path());
+        EXPECT_EQ(Wealth(*game), before);
+        ExpectBack(*game, saved);
+    }
+    EXPECT_GT(game->Gold(), 0);
+}
+
+TEST(ImpossibleSave, KeepsWhatThereArePlacesForAndPlaysOn) {
+    LocalData save = R::SmallSave(123);
+    save.ongoingData.waitingCustomerCount = 2'000'000'000;
+    save.ongoingData.dirtiedTables[R::kFirstTable] = 99;
+    save.ongoingData.remainedCuisineIds = Dishes(500);
+    save.ongoingData._cookingTableCuisineIds[R::kBoard] = Dishes(500);
+    Restaurant game(save);
+
+    EXPECT_THAT(game.TakeWarnings(), testing::Contains(testing::HasSubstr("The save held")).Times(4));
+    EXPECT_EQ(game.Gold(), 123);
+    EXPECT_TRUE(game.Map().GetOrderTable()->IsFull());
+    EXPECT_FALSE(game.Map().GetPickupTable()->IsInputable());
+    ExpectBack(game, game.Saved());
+
+    game.WalkTo(R::kOrderTable, kBeacon);
+    game.Run(2);
+    game.WalkTo(R::kFirstTable, "Working/Tips");
+    EXPECT_TRUE(game.RunUntil([&] { return game.Gold() > 123 + 2 * Dish().price; }, 60));
+}
+
+}  // namespace
+}  // namespace saltpaw
