@@ -1,6 +1,7 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/behaviours/RotationLock.h"
 #include "framework/services/ServiceComponents.h"
 #include "framework/ui/UIComponents.h"
 
@@ -9,6 +10,7 @@ namespace saltpaw {
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
     RegisterServiceComponents(registry);
     RegisterUIKitComponents(registry);
+    registry.Add<RotationLock>();
 }
 
 }  // namespace saltpaw
