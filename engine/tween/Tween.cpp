@@ -75,6 +75,12 @@ void Tween::CompleteAll(const Tracked& target) {
     });
 }
 
+std::size_t Tween::ActiveCount() {
+    std::size_t count = 0;
+    PerApp<TweenSystem>().ForEach([&count](TweenState& tween) { count += tween.IsActive() && !tween.IsPart(); });
+    return count;
+}
+
 TweenState* Tween::State() const {
     TweenState* state = _state;
     return state && state->IsActive() ? state : nullptr;

@@ -85,6 +85,8 @@ public:
     /// Every tween with that target, such as a transform; those inside sequences are killed, but never completed.
     static void KillAll(const Tracked& target);
     static void CompleteAll(const Tracked& target);
+    /// How many are alive, for finding leaks. A sequence counts as one.
+    static std::size_t ActiveCount();
 
     /// Takes an `Ease` too.
     Tween SetEase(Curve ease) const;

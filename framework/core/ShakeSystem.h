@@ -12,6 +12,8 @@ public:
     void Initialize(Transform& target);
     /// A shake that is still running ends first, so the target never drifts.
     void Shake();
+    /// Ends a running shake where it started.
+    void Stop() { _handle.Complete(); }
 
 private:
     Ref<Transform> _target;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/render/Camera.h"
 
 namespace saltpaw {

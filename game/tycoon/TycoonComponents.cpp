@@ -12,6 +12,7 @@
 #include "game/tycoon/npc/staff/NpcServer.h"
 #include "game/tycoon/popups/SleepyDisplayUI.h"
 #include "game/tycoon/ships/CustomerShip.h"
+#include "game/tycoon/structures/aquarium/StructureAquariumController.h"
 #include "game/tycoon/structures/cooking/StructureCookingTableController.h"
 #include "game/tycoon/structures/cooking/StructureCookingTableGroupController.h"
 #include "game/tycoon/structures/guest/StructureGuestTableController.h"
@@ -24,6 +25,7 @@
 namespace saltpaw {
 
 void RegisterTycoonComponents(ComponentRegistry& registry) {
+    registry.Add<StructureAquariumController>();
     registry.Add<CuisineObject, CustomerShip, NpcCleaner, NpcCustomer, NpcFisher, NpcServer, ThoughBubble>();
     registry.Add<TycoonMapController, MoneyObjectController, MoneyStackController, UnlockTriggerController>();
     registry.Add<StructureCookingTableController, StructureCookingTableGroupController, StructureGuestTableController,
