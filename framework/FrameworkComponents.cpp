@@ -2,12 +2,14 @@
 
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/behaviours/RotationLock.h"
+#include "framework/core/FXController.h"
 #include "framework/services/ServiceComponents.h"
 #include "framework/ui/UIComponents.h"
 
 namespace saltpaw {
 
 void RegisterFrameworkComponents(ComponentRegistry& registry) {
+    registry.Add<FXController>();
     RegisterServiceComponents(registry);
     RegisterUIKitComponents(registry);
     registry.Add<RotationLock>();
