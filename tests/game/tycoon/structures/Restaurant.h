@@ -13,7 +13,7 @@ namespace saltpaw {
 class NavAgent;
 
 /// The real game, standing in the shipped restaurant, with a finger on its joystick.
-class Restaurant final : public TestApp {
+class Restaurant : public TestApp {
 public:
     static constexpr int kKitchen = 100, kBoard = 101, kPan = 102, kFryer = 103;
     static constexpr int kPickupTable = 200, kOrderTable = 300, kFirstTable = 401, kSecondTable = 402;
