@@ -39,7 +39,7 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
-    /// The edges are true to about this. A bake takes about a millisecond for every 6,000 cells.
+    /// The edges are true to about this. A bake takes about a millisecond for every 4,000 cells.
     float cellSize = 0.15f;
     float agentRadius = 0.3f;  ///< How far the mesh keeps from every edge, rounded to whole cells.
     std::string onlyFor;       ///< If given, only agents whose object has this tag use it.
