@@ -3,14 +3,12 @@
 #include <string_view>
 
 #include "engine/math/Math.h"
-#include "engine/tasks/Routine.h"
+#include "game/shell/phases/PhaseBase.h"
 
 namespace saltpaw {
 
 class BaseStructureController;
-class Transform;
 class TycoonMapController;
-enum class EPhaseType;
 
 namespace Nerimar::Tuto::TutorialHelper {
 
