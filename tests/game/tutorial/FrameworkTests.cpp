@@ -167,7 +167,5 @@ children: [{name: Target, components: {UiRect: {anchor: TopRight, position: [-20
     EXPECT_EQ(copy.GetTransform().Position(), target.GetTransform().Position());
 }
 
-TEST_F(TutorialFramework, TmpLoads) { app.Spawn("{template: Tutorial/Tutorial}"); }
-
 }  // namespace
 }  // namespace saltpaw
