@@ -24,7 +24,7 @@ bool detail::CheckNotEmpty(std::size_t count) {
     return count > 0;
 }
 
-std::size_t detail::PickByWeight(std::span<const int> weights) {
+std::size_t PickByWeight(std::span<const int> weights) {
     std::int64_t total = 0;
     for (const int weight : weights) total += std::max(weight, 0);
     int draw = Random::Range(0, static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max())));

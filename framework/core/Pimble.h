@@ -47,8 +47,10 @@ RoutineHandle StopAndStartCo(Component& owner, RoutineHandle handle, Routine rou
 
 namespace detail {
 bool CheckNotEmpty(std::size_t count);
-std::size_t PickByWeight(std::span<const int> weights);
 }  // namespace detail
+
+/// An index, with the chance of its weight over the total; 0 when there is no weight at all.
+std::size_t PickByWeight(std::span<const int> weights);
 
 template <class List>
 typename List::value_type GetLastItem(const List& list) {
@@ -65,7 +67,7 @@ typename List::value_type GetRandomItem(const List& list) {
 template <class List>
 typename List::value_type GetRandomItemByProb(const List& list1, std::span<const int> probs) {
     if (!detail::CheckNotEmpty(list1.size())) return {};
-    return list1[detail::PickByWeight(probs.first(std::min(probs.size(), list1.size())))];
+    return list1[PickByWeight(probs.first(std::min(probs.size(), list1.size())))];
 }
 
 /// The last element takes the place of the one removed.

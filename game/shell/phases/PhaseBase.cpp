@@ -1,5 +1,8 @@
 #include "game/shell/phases/PhaseBase.h"
 
+#include "framework/services/analytics/AdjustManager.h"
+#include "framework/services/analytics/PlayTimeManager.h"
+
 namespace saltpaw {
 
 Task<> PhaseBase::Init() {
@@ -22,6 +25,10 @@ void PhaseBase::Leave(EPhaseType nextPhaseType) {
     OnLeave(nextPhaseType);
     Object().SetActive(false);
     _isActive = false;
+}
+
+void PhaseBase::CheckPlayTime() {
+    AdjustManager::Instance().PlayTimeEvent(PlayTimeManager::Instance()->PlayTime());
 }
 
 }  // namespace saltpaw

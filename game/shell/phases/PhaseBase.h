@@ -25,6 +25,9 @@ protected:
     virtual void OnEnter(EPhaseType /*prevPhaseType*/) {}
     virtual void OnLeave(EPhaseType /*nextPhaseType*/) {}
 
+    /// Sends the analytics events of the play-time milestones that have been reached.
+    static void CheckPlayTime();
+
 private:
     bool _isActive = false;
 };

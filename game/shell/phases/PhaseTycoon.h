@@ -9,6 +9,8 @@ class TycoonMapController;
 /// The restaurant.
 class PhaseTycoon final : public PhaseBase {
 public:
+    static constexpr char kMapKey[] = "TycoonStageTutorial";
+
     /// The map of the latest entry.
     TycoonMapController* Map() const { return _map; }
 
