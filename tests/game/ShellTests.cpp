@@ -1,0 +1,187 @@
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <limits>
+
+#include "engine/app/Time.h"
+#include "engine/storage/DataFolder.h"
+#include "framework/data/StorageSettings.h"
+#include "game/data/DataManager.h"
+#include "game/data/NerimarAnalyticsManager.h"
+#include "game/data/save/SaveFormat.h"
+#include "game/data/tables/ItemDropDatatable.h"
+#include "game/player/PlayerManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/assets/FactoryManager.h"
+#include "game/shell/phases/PhaseManager.h"
+#include "game/view/ItemDropManager.h"
+#include "tests/game/tycoon/structures/Restaurant.h"
+
+namespace saltpaw {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int kGold = ItemDatabase::GOLD_COIN;
+
+int GoldOnDisk() {
+    const Bytes file = ReadFile(App::Current().Data().Path() / "data").value();
+    return SaveFormat::FromJson(SaveFormat::Decode(file, StorageSettings::Current().savePassword)).itemData.items[kGold];
+}
+
+TEST(Shell, BootsChangesPhaseBothWaysQuitsAndBootsFromItsSave) {
+    const TempFolder folder;
+    {
+        Restaurant game(Restaurant::SmallSave(7), folder.Path());
+        PhaseManager& phases = *PhaseManager::Instance();
+        EXPECT_GE(Time::Now(), 3);
+        EXPECT_EQ(phases.LastPhaseType(), EPhaseType::Title);
+
+        phases.EnterPhaseDiving();
+        game.Run(0.5);
+        EXPECT_FALSE(phases.GetPhase(EPhaseType::Tycoon)->IsLive());
+        CoreDB().DivingGainItemDB.IncreaseItem(kGold, 5);
+        phases.EnterPhaseTycoon();
+        game.Run(0.5);
+        EXPECT_EQ(game.Gold(), 12);
+    }
+    Restaurant again(folder.Path());
+    EXPECT_EQ(again.Gold(), 12);
+    EXPECT_FALSE(again.At(Restaurant::kOrderTable).IsLocked());
+}
+
+TEST(Saving, ThePeriodicSaveRestsWithoutFocusAndStartsAgainWithIt) {
+    Restaurant game(Restaurant::SaveWith(1));
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    game.GetApp().SetFocused(false);
+    EXPECT_EQ(GoldOnDisk(), 2);
+
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    game.Run(61);
+    EXPECT_EQ(GoldOnDisk(), 2);
+    game.GetApp().SetFocused(true);
+    game.Run(61);
+    EXPECT_EQ(GoldOnDisk(), 3);
+}
+
+TEST(Saving, TheRequestsOfOneFrameAreOneWriteOfTheStateLastAskedFor) {
+    Restaurant game(Restaurant::SaveWith(1));
+    game.Step();
+    int writes = 0;
+    game.GetApp().Data().SetFaults([&](FileStep step) { return writes += step == FileStep::Rename, false; });
+    for (int i = 0; i < 3; ++i) {
+        DataManager::Instance()->SaveData();
+        CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    }
+    game.Step();
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(GoldOnDisk(), 3);
+    game.GetApp().Data().SetFaults({});
+}
+
+TEST(Saving, AFailureOfAnyStepIsLoggedAndLeavesAWholeSave) {
+    Restaurant game(Restaurant::SaveWith(1));
+    game.Step();
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    for (const FileStep failing : {FileStep::Create, FileStep::Write, FileStep::Flush, FileStep::Rename}) {
+        game.GetApp().Data().SetFaults([=](FileStep step) { return step == failing; });
+        DataManager::Instance()->ForceSaveData();
+        EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("could not be saved")));
+        EXPECT_EQ(GoldOnDisk(), 1);
+    }
+    game.GetApp().Data().SetFaults({});
+}
+
+TEST(Saving, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
+    for (const bool isBadJson : {false, true}) {
+        TestApp app;
+        const Bytes damaged = isBadJson ? SaveFormat::Encode("{\"itemData\":", StorageSettings::Current().savePassword) : Bytes{'?', '!'};
+        app.GetApp().Data().Replace("data", damaged);
+        LocalDatabase save;
+        save.LoadData();
+        save.SaveData();
+        EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("data.damaged")));
+        EXPECT_EQ(app.GetApp().Data().Read("data.damaged"), damaged);
+    }
+}
+
+TEST(StartUp, AFailedStepEndsTheProgramWithItsReasonAndLeavesTheSaveAlone) {
+    struct Case {
+        std::function<void(const fs::path& content, DataFolder& data)> harm;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {[](const fs::path& content, DataFolder&) { fs::resize_file(content / "tables/Datatable/Recipe.bytes", 32); }, "Recipe is damaged"},
+        {[](const fs::path& content, DataFolder&) { fs::remove(content / "tables/Datatable/Item.bytes"); }, "Item is missing"},
+        {[](const fs::path& content, DataFolder&) { fs::remove(content / "templates/Npc/NpcFisher.yaml"); }, "NpcFisher is missing"},
+        {[](const fs::path&, DataFolder& data) { data.SetFaults([](FileStep step) { return step == FileStep::Read; }); }, "/data"},
+    };
+    const fs::path shipped = TestApp().GetApp().Options().contentDir;
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const fs::path content = folder.Path();
+        for (const char* part : {"tables", "templates"}) fs::copy(shipped / part, content / part, fs::copy_options::recursive);
+        for (const char* part : {"art", "audio", "animation", "settings"}) fs::create_symlink(shipped / part, content / part);
+
+        TestApp app({.contentDir = content});
+        DataFolder& data = app.GetApp().Data();
+        const Bytes save = SaveFormat::Encode(SaveFormat::ToJson(Restaurant::SmallSave(7)), StorageSettings::Current().savePassword);
+        data.Replace("data", save);
+        c.harm(content, data);
+        StartGame();
+        ASSERT_TRUE(app.RunUntil([&] { return app.GetApp().IsQuitRequested(); }, 1)) << c.reason;
+        app.GetApp().Quit();
+        EXPECT_NE(app.GetApp().ExitCode(), 0);
+        EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr(c.reason))));
+        EXPECT_EQ(ReadFile(data.Path() / "data"), save) << c.reason;
+    }
+}
+
+TEST(Inventory, CountsSaturateAndCannotBeOverdrawn) {
+    Restaurant game(Restaurant::SaveWith(5));
+    ItemDatabase& items = CoreDB().ItemDB;
+    items.DecreaseItem(kGold, 6);
+    items.IncreaseItem(kGold, -2);
+    EXPECT_EQ(game.Gold(), 7);
+    EXPECT_EQ(game.TakeErrors().size(), 2u);
+    items.IncreaseItem(kGold, std::numeric_limits<int>::max());
+    game.Run(0.5);
+    EXPECT_EQ(game.Gold(), std::numeric_limits<int>::max());
+}
+
+TEST(ItemDrops, EveryWeightedItemCanDropAndNoOtherDoes) {
+    Restaurant game(Restaurant::SaveWith(0));
+    ContainerOf<ItemDropDatatable>::Current().LoadJson(R"([{"ID":-1,"groupIds0":0,"groupCounts0":5,"groupIds1":-7,"groupCounts1":40}])");
+    ContainerOf<ItemDropGroupDatatable>::Current().LoadJson(R"([{"ID":-7,"itemIds0":1001,"itemIds1":1002,"itemIds2":1003,
+        "itemCounts0":1,"itemCounts1":1,"itemCounts2":1,"itemProbs0":0,"itemProbs1":1,"itemProbs2":1}])");
+    ItemDropManager::Instance().DropItem(-1);
+    ItemDatabase& items = CoreDB().ItemDB;
+    EXPECT_EQ(items.GetItemCount(1001), 0);
+    EXPECT_GT(items.GetItemCount(1003), 5);
+    EXPECT_EQ(items.GetItemCount(1002) + items.GetItemCount(1003), 40);
+    EXPECT_GT(CoreDB().RecipeDB.GetUnlockedRecipeIds().size(), 1u);
+}
+
+TEST(Analytics, TheUpgradeStateListsLevelsByAscendingId) {
+    const Restaurant game(Restaurant::SaveWith(0));
+    CoreDB().UpgradeDB.Data() = {.upgradeLevels = {{StatusType::MaxHp, 3}, {StatusType::AttackPower, 100}}, .hrUpgrades = {{5010, 2}}};
+    EXPECT_EQ(NerimarAnalyticsManager::Instance().UpgradeState(), "0001100000203501002");
+}
+
+TEST(EventBus, AnEventWithoutAContainerIsLogged) {
+    TestApp app;
+    int heard = 0;
+    EventSystem::OnLeavePhase() += [&](const EmptyData&) { ++heard; };
+    EventSystem::Notice(ObserveEventType::OnChangeItemAmount, EmptyData());
+    EventSystem::Notice(ObserveEventType::OnLeavePhase, EmptyData());
+    EventSystem::Notice(ObserveEventType::TestData, Observe::TestData(1));
+    EventSystem::ClearAllEvent();
+    EventSystem::Notice(ObserveEventType::OnLeavePhase, EmptyData());
+    EXPECT_EQ(heard, 1);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::EndsWith("= TestData")));
+}
+
+}  // namespace
+}  // namespace saltpaw

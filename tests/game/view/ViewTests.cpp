@@ -1,0 +1,122 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/Camera.h"
+#include "game/player/PlayerManager.h"
+#include "game/shell/Game.h"
+#include "game/shell/assets/FactoryManager.h"
+#include "game/view/CameraManager.h"
+#include "game/view/flash/ColorEffectSystem.h"
+#include "game/view/hud/ControllerUI.h"
+#include "game/view/markers/Indicator.h"
+#include "game/view/systems/CircleTimerSystem.h"
+#include "game/view/systems/DelayActionSystem.h"
+#include "game/view/systems/DirectionRotateSystem.h"
+#include "engine/assets/Fields.h"
+#include "tests/game/tycoon/structures/Restaurant.h"
+
+namespace saltpaw {
+namespace {
+
+TEST(DelayActionSystem, RunsItsEdgeActionsOnChangesOnly) {
+    TestApp app;
+    std::string answers = "FTTFFT";
+    std::string trace;
+    DelayActionSystem poll;
+    poll.Initialize([&] { return trace += '|', answers.at(std::ranges::count(trace, '|') - 1) == 'T'; },
+                    [&] { trace += '+'; }, [&] { trace += '-'; }, [&] { trace += 'a'; }, 1);
+    poll.StartAction();
+    app.Run(5.5);
+    poll.StopAction();
+    app.Run(2);
+    EXPECT_EQ(trace, "||+a|a|-||+a");
+}
+
+TEST(DirectionRotateSystem, MirrorsAndTiltsWithoutTurningUpsideDown) {
+    TestApp app;
+    Transform& fish = SceneObject::Create("Fish").GetTransform();
+    DirectionRotateSystem turner;
+    turner.Initialize(&fish);
+    for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(-1, -1), Vec2(2, -1)}) {
+        turner.UpdateRot(direction);
+        EXPECT_LT(Distance(Vec2(fish.LocalToWorld().x), Normalized(direction)), 1e-3f);
+        EXPECT_GT(fish.LocalToWorld().y.y, -1e-3f);
+    }
+}
+
+struct Dial final : Component {
+    void Describe(Fields& fields) override { timer.Describe(fields); }
+    CircleTimerSystem timer;
+};
+
+TEST(CircleTimerSystem, RunsDownAndHidesAtItsEndOrWhenCancelled) {
+    TestApp app;
+    app.Register<Dial>();
+    SceneObject& object = app.Spawn("components: {SpriteRenderer: , Dial: {timerObject: ., circleTimer: .}}");
+    CircleTimerSystem& timer = object.GetComponent<Dial>()->timer;
+    CancellationSource source;
+    timer.StartCircleTimer(2, source.Token()).Forget();
+    app.Run(1);
+    EXPECT_NEAR(object.GetComponent<SpriteRenderer>()->material.GetFloat(PropertyId::Arc), 180, 0.1);
+    app.Run(1.1);
+    EXPECT_FALSE(object.IsActive());
+    timer.StartCircleTimer(2, source.Token()).Forget();
+    source.Cancel();
+    EXPECT_FALSE(object.IsActive());
+}
+
+TEST(ColorEffectSystem, FlashesAndComesBackAlsoWhenStopped) {
+    TestApp app;
+    RegisterGameComponents(ComponentRegistry::Current());
+    SceneObject& model = app.Spawn("components: {SpriteRenderer: , MaterialBlockManager: }");
+    SpriteRenderer& sprite = *model.GetComponent<SpriteRenderer>();
+    const auto green = [&] { return sprite.propertyBlock.GetColor(PropertyId::MultiplyColor).g; };
+    ColorEffectSystem flash;
+    flash.InitializeByOnce(sprite, model.GetTransform());
+    flash.DoColorEffect();
+    app.Run(0.1);
+    EXPECT_LT(green(), 0.1f);
+    flash.DoColorEffect();
+    app.Run(0.45);
+    EXPECT_EQ(green(), 1);
+
+    flash.DoColorEffect();
+    app.Run(0.1);
+    flash.StopAllColorEffect();
+    app.Step();
+    EXPECT_EQ(green(), 1);
+}
+
+TEST(CameraManager, AShowcaseGoesThereAndBackWithTheJoystickHidden) {
+    Restaurant game(Restaurant::SaveWith(0));
+    game.Step();
+    CameraManager& cameras = CameraManager::Instance();
+    const Transform& camera = cameras.MainCam()->GetTransform();
+    const Vec3 place = Player().GetPositionVec3() + Vec3(3, 4, 0);
+    const Task<> first = cameras.ShowMovingCamera({}, 1, 2, true);
+    const Task<> second = cameras.ShowMovingCamera(place, 1, 2, true);
+    game.Run(2);
+    EXPECT_EQ(first.Status(), TaskStatus::Cancelled);
+    EXPECT_LT(Distance(camera.Position2D(), Vec2(place)), 1e-3f);
+    EXPECT_FALSE(TheJoystick()->IsLive());
+    game.Run(2.2);
+    EXPECT_EQ(camera.LocalPosition(), Vec3(0, 0, -10));
+    EXPECT_TRUE(TheJoystick()->IsLive());
+}
+
+TEST(Indicator, FollowsThePlayerUntilItGoesBackToItsPool) {
+    Restaurant game(Restaurant::SaveWith(0));
+    Indicator& indicator = *Pools().Indicator.GetDefaultObject();
+    indicator.StartDirection({});
+    const Vec3 start = Player().GetPositionVec3();
+    Player().SetPosition(start + Vec3(0.5f, 0, 0));
+    game.Step();
+    const Vec3 last = indicator.GetTransform().Position();
+    EXPECT_GT(last.x, start.x + 0.1f);
+    indicator.Restore();
+    Player().SetPosition(start);
+    game.Step(2);
+    EXPECT_EQ(indicator.GetTransform().Position(), last);
+}
+
+}  // namespace
+}  // namespace saltpaw
