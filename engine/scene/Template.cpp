@@ -154,4 +154,8 @@ Template::Template(DataNode data, const std::string& name)
     }
 }
 
+Template::~Template() {
+    if (_root) _root->Destroy();
+}
+
 }  // namespace saltpaw

@@ -36,6 +36,7 @@ public:
     static std::unique_ptr<Template> Parse(std::string_view yaml, const std::string& name);
 
     Template(DataNode data, const std::string& name);
+    ~Template() override;
 
     /// The original. It lies outside every scene and is never active; give it to `Instantiate`.
     const SceneObject& Root() const { return *_root; }

@@ -1,8 +1,5 @@
 #include <gmock/gmock.h>
-#include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
 #include <cstdlib>
 
 #include "engine/app/Time.h"
@@ -10,38 +7,13 @@
 #include "engine/tasks/Wait.h"
 #include "engine/ui/widgets/Joystick.h"
 #include "tests/engine/render/Studio.h"
+#include "tests/support/VirtualDesktop.h"
 
 namespace saltpaw {
 namespace {
 
-/// Hides the user's desktop from the test, and gives it back afterwards.
-class Desktop : public testing::Test {
-protected:
-    void SetUp() override {
-        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
-            if (const char* value = std::getenv(name)) _hidden.emplace_back(name, value);
-            unsetenv(name);
-        }
-    }
-
-    void TearDown() override {
-        if (_serverId > 0) kill(_serverId, SIGTERM);
-        if (_server) pclose(_server);
-        unsetenv("DISPLAY");
-        for (const auto& [name, value] : _hidden) setenv(name, value.c_str(), 1);
-    }
-
-    void StartVirtualDisplay() {
-        _server = popen("echo $$; exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x600x24 2>/dev/null", "r");
-        int number = 0;
-        ASSERT_EQ(std::fscanf(_server, "%d %d", &_serverId, &number), 2) << "Xvfb did not start";
-        setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
-    }
-
-private:
-    std::vector<std::pair<const char*, std::string>> _hidden;
-    std::FILE* _server = nullptr;
-    pid_t _serverId = 0;
+struct Desktop : testing::Test {
+    VirtualDesktop desktop;
 };
 
 Task<> DragUpAndLeft(const Joystick* joystick) {
@@ -59,7 +31,7 @@ Task<> DragUpAndLeft(const Joystick* joystick) {
 }
 
 TEST_F(Desktop, AMouseDragInARealWindowSteersTheJoystick) {
-    ASSERT_NO_FATAL_FAILURE(StartVirtualDisplay());
+    desktop.Start();
     Studio app(true);
     Window window(app.GetApp(), {.title = "Test", .icon = "GoldCoin"});
     const SceneObject& canvas = app.Spawn(R"(
