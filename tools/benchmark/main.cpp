@@ -1,0 +1,79 @@
+// Measures the real game and prints a table, then the same figures as one line of JSON.
+
+#include <fmt/core.h>
+#include <sys/resource.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/app/Log.h"
+#include "tools/benchmark/Stage.h"
+
+namespace saltpaw {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+double Rounded(double value) {
+    return std::round(value * 100) / 100;
+}
+
+double PeakMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+Json LogicFigures(const Sample& logic) {
+    return {{"logic_mean_us", Rounded(logic.MeanMs() * 1000)},
+            {"logic_p99_us", Rounded(logic.PercentileMs(0.99) * 1000)},
+            {"allocs_per_frame", Rounded(static_cast<double>(logic.allocations) / static_cast<double>(logic.frameMs.size()))}};
+}
+
+void AddDrawFigures(Json& figures, const Sample& drawn) {
+    figures["draw_ms"] = Rounded(drawn.MeanMs() - figures["logic_mean_us"].get<double>() / 1000);
+    figures["draw_calls"] = drawn.mostDrawCalls;
+}
+
+Json Measure() {
+    Json figures;
+    float depth = 0;
+    {
+        Stage stage(false);
+        const Sample events = stage.BuildEverything();
+        figures["restaurant"] = LogicFigures(stage.Service(120));
+        depth = stage.BusiestDepth();
+        const Sample hunt = stage.Hunt(depth, 20);
+        figures["dive"] = LogicFigures(hunt);
+        figures["worst_frame_ms"] = Rounded(events.PercentileMs(1));
+        figures["boot_ms"] = Rounded(stage.BootMs());
+        figures["rss_mb"] = Rounded(PeakMegabytes());
+        figures["scale_10x"] = Rounded(stage.Hunt(depth, 20, 10).MeanMs() / hunt.MeanMs());
+    }
+    Stage stage(true);
+    stage.BuildEverything();
+    AddDrawFigures(figures["restaurant"], stage.Service(5));
+    AddDrawFigures(figures["dive"], stage.Hunt(depth, 5));
+    return figures;
+}
+
+}  // namespace
+}  // namespace saltpaw
+
+int main() {
+    using namespace saltpaw;
+    int errors = 0;
+    Log::SetEcho(false);
+    const LogListener listener([&](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Error) return;
+        fmt::print(stderr, "error: {}\n", message);
+        ++errors;
+    });
+    Log::Guarded([] {
+        const Json figures = Measure();
+        const Json rows = figures.flatten();
+        for (const auto& row : rows.items()) fmt::print("{:<32}{:>10}\n", row.key().substr(1), row.value().dump());
+        fmt::print("{}\n", figures.dump());
+    });
+    return errors == 0 ? 0 : 1;
+}
