@@ -131,7 +131,7 @@ Sample Stage::BuildEverything() {
     }
     for (const StructureDatatable& row : GetData<StructureDatatable>::FindAll()) {
         BaseStructureController* structure = CoreDB().OngoingDB.GetCurrentMap()->GetStructure(row.ID);
-        if (structure && structure->IsLocked()) inOneFrame([=] { structure->UNLOCK(); });
+        if (structure && structure->IsLocked()) inOneFrame([=] { structure->Unlock(true); });
     }
     for (const HrBuyDatatable& offer : GetData<HrBuyDatatable>::FindAll()) {
         while (CoreDB().UpgradeDB.GetHrUpgradesLevel(offer.ID) < offer.maxLevel) {
