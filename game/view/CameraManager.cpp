@@ -40,7 +40,8 @@ void CameraManager::StopMovingCamera() {
     PlaceCamera(kRestPosition);
 }
 
-Task<> CameraManager::ShowMovingTask(Vec3 position, float moveDuration, float showDuration, bool useRewind, CancellationToken token) {
+Task<> CameraManager::ShowMovingTask(Vec3 position, float moveDuration, float showDuration, bool useRewind,
+                                     CancellationToken token) {
     const Ref<Joystick> joystick = TheJoystick();
     if (joystick) joystick->Release();
     ShowJoystick(joystick, false);

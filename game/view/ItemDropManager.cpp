@@ -15,10 +15,12 @@ namespace saltpaw {
 namespace {
 
 void Credit(int itemId, int count) {
-    if (PhaseManager::Instance()->CurrentPhaseType() != EPhaseType::Diving) return CoreDB().ItemDB.IncreaseItem(itemId, count);
+    if (PhaseManager::Instance()->CurrentPhaseType() != EPhaseType::Diving)
+        return CoreDB().ItemDB.IncreaseItem(itemId, count);
     CoreDB().DivingGainItemDB.IncreaseItem(itemId, count);
     if (itemId != ItemDatabase::GOLD_COIN) return;
-    ShowFloatingText(AllString::FloatingTextGet, SafeStringFormat(AllString::FormatPlusGold, count), Player().GetFloatingTextPoint());
+    ShowFloatingText(AllString::FloatingTextGet, SafeStringFormat(AllString::FormatPlusGold, count),
+                     Player().GetFloatingTextPoint());
 }
 
 }  // namespace

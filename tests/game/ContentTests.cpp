@@ -55,7 +55,8 @@ TEST(Content, EveryKeyOfTheCodeAndTheTablesHasItsAsset) {
     for (const std::string& key : KeysUnder("Floating texts")) {
         EXPECT_TRUE(Pools().FloatingText.HasFactory(key) || Catalogue::Find<SettingsAsset>(key)) << key;
     }
-    for (const std::string& key : KeysUnder("Rows of the common-config")) EXPECT_NE(CommonConfigContainer<float>::GetValue(key), 0);
+    for (const std::string& key : KeysUnder("Rows of the common-config"))
+        EXPECT_NE(CommonConfigContainer<float>::GetValue(key), 0);
     for (const std::string& name : KeysUnder("Rows of the sound")) {
         EXPECT_TRUE(Catalogue::Find<AudioClip>(GetData<SoundDatatable>::Find(name).key)) << name;
     }

@@ -26,7 +26,8 @@ class Program {
 public:
     explicit Program(const std::string& arguments) {
         const std::string path = std::filesystem::read_symlink("/proc/self/exe").replace_filename("saltpaw");
-        _output = popen(("echo $$; cd /; SDL_AUDIODRIVER=none exec '" + path + "' " + arguments + " 2>&1").c_str(), "r");
+        _output =
+            popen(("echo $$; cd /; SDL_AUDIODRIVER=none exec '" + path + "' " + arguments + " 2>&1").c_str(), "r");
         EXPECT_EQ(std::fscanf(_output, "%d", &_id), 1);
     }
 
@@ -78,7 +79,9 @@ TEST(Program, PlaysInAWindowOwnsItsFolderAndSavesWhenItIsClosed) {
     desktop.Start();
     const TempFolder folder;
     const std::string file = folder.Path() + "/data";
-    { const Restaurant seeded(Restaurant::FullSave(77), folder.Path()); }
+    {
+        const Restaurant seeded(Restaurant::FullSave(77), folder.Path());
+    }
     std::optional<Bytes> save = ReadFile(file);
 
     Program game("--seed 1 --data-dir " + folder.Path());
@@ -96,7 +99,8 @@ TEST(Program, PlaysInAWindowOwnsItsFolderAndSavesWhenItIsClosed) {
         return ChangedShare(earlier, standing) < 0.08;
     })) << "the picture never settled";
     ASSERT_EQ(std::system("xdotool mousemove 400 350 sleep 0.3 mousedown 1 sleep 0.3 mousemove 330 400"), 0);
-    EXPECT_TRUE(Eventually([&] { return ChangedShare(standing, desktop.Capture()) > 0.2; })) << "the view did not follow";
+    EXPECT_TRUE(Eventually([&] { return ChangedShare(standing, desktop.Capture()) > 0.2; }))
+        << "the view did not follow";
 
     save = ReadFile(file);
     game.Signal(SIGTERM);
@@ -125,7 +129,9 @@ TEST(Program, SaysInOneLineWhyItCannotStart) {
 TEST(Program, KilledAtAnyMomentOfSavingItLeavesAWholeSave) {
     const TempFolder folder;
     const std::string file = folder.Path() + "/data";
-    const auto write = [&](int gold) { ReplaceFile(file, SaveFormat::Encode(SaveFormat::ToJson(Restaurant::FullSave(gold)), "TESTPW01")); };
+    const auto write = [&](int gold) {
+        ReplaceFile(file, SaveFormat::Encode(SaveFormat::ToJson(Restaurant::FullSave(gold)), "TESTPW01"));
+    };
     write(0);
 
     RandomSource random(1);

@@ -28,7 +28,8 @@ constexpr int kGold = ItemDatabase::GOLD_COIN;
 
 int GoldOnDisk() {
     const Bytes file = ReadFile(App::Current().Data().Path() / "data").value();
-    return SaveFormat::FromJson(SaveFormat::Decode(file, StorageSettings::Current().savePassword)).itemData.items[kGold];
+    return SaveFormat::FromJson(SaveFormat::Decode(file, StorageSettings::Current().savePassword))
+        .itemData.items[kGold];
 }
 
 TEST(Shell, BootsChangesPhaseBothWaysQuitsAndBootsFromItsSave) {
@@ -97,7 +98,8 @@ TEST(Saving, AFailureOfAnyStepIsLoggedAndLeavesAWholeSave) {
 TEST(Saving, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
     for (const bool isBadJson : {false, true}) {
         TestApp app;
-        const Bytes damaged = isBadJson ? SaveFormat::Encode("{\"itemData\":", StorageSettings::Current().savePassword) : Bytes{'?', '!'};
+        const Bytes damaged =
+            isBadJson ? SaveFormat::Encode("{\"itemData\":", StorageSettings::Current().savePassword) : Bytes{'?', '!'};
         app.GetApp().Data().Replace("data", damaged);
         LocalDatabase save;
         save.LoadData();
@@ -113,28 +115,38 @@ TEST(StartUp, AFailedStepEndsTheProgramWithItsReasonAndLeavesTheSaveAlone) {
         const char* reason;
     };
     const Case cases[] = {
-        {[](const fs::path& content, DataFolder&) { fs::resize_file(content / "tables/Datatable/Recipe.bytes", 32); }, "Recipe is damaged"},
-        {[](const fs::path& content, DataFolder&) { fs::remove(content / "tables/Datatable/Item.bytes"); }, "Item is missing"},
-        {[](const fs::path& content, DataFolder&) { fs::remove(content / "templates/Npc/NpcFisher.yaml"); }, "NpcFisher is missing"},
-        {[](const fs::path&, DataFolder& data) { data.SetFaults([](FileStep step) { return step == FileStep::Read; }); }, "/data"},
+        {[](const fs::path& content, DataFolder&) { fs::resize_file(content / "tables/Datatable/Recipe.bytes", 32); },
+         "Recipe is damaged"},
+        {[](const fs::path& content, DataFolder&) { fs::remove(content / "tables/Datatable/Item.bytes"); },
+         "Item is missing"},
+        {[](const fs::path& content, DataFolder&) { fs::remove(content / "templates/Npc/NpcFisher.yaml"); },
+         "NpcFisher is missing"},
+        {[](const fs::path&, DataFolder& data) {
+             data.SetFaults([](FileStep step) { return step == FileStep::Read; });
+         },
+         "/data"},
     };
     const fs::path shipped = TestApp().GetApp().Options().contentDir;
     for (const Case& c : cases) {
         const TempFolder folder;
         const fs::path content = folder.Path();
-        for (const char* part : {"tables", "templates"}) fs::copy(shipped / part, content / part, fs::copy_options::recursive);
-        for (const char* part : {"art", "audio", "animation", "settings"}) fs::create_symlink(shipped / part, content / part);
+        for (const char* part : {"tables", "templates"})
+            fs::copy(shipped / part, content / part, fs::copy_options::recursive);
+        for (const char* part : {"art", "audio", "animation", "settings"})
+            fs::create_symlink(shipped / part, content / part);
 
         TestApp app({.contentDir = content});
         DataFolder& data = app.GetApp().Data();
-        const Bytes save = SaveFormat::Encode(SaveFormat::ToJson(Restaurant::SmallSave(7)), StorageSettings::Current().savePassword);
+        const Bytes save =
+            SaveFormat::Encode(SaveFormat::ToJson(Restaurant::SmallSave(7)), StorageSettings::Current().savePassword);
         data.Replace("data", save);
         c.harm(content, data);
         StartGame();
         ASSERT_TRUE(app.RunUntil([&] { return app.GetApp().IsQuitRequested(); }, 1)) << c.reason;
         app.GetApp().Quit();
         EXPECT_NE(app.GetApp().ExitCode(), 0);
-        EXPECT_THAT(app.TakeErrors(), testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr(c.reason))));
+        EXPECT_THAT(app.TakeErrors(),
+                    testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr(c.reason))));
         EXPECT_EQ(ReadFile(data.Path() / "data"), save) << c.reason;
     }
 }
@@ -153,8 +165,10 @@ TEST(Inventory, CountsSaturateAndCannotBeOverdrawn) {
 
 TEST(ItemDrops, EveryWeightedItemCanDropAndNoOtherDoes) {
     Restaurant game(Restaurant::SaveWith(0));
-    ContainerOf<ItemDropDatatable>::Current().LoadJson(R"([{"ID":-1,"groupIds0":0,"groupCounts0":5,"groupIds1":-7,"groupCounts1":40}])");
-    ContainerOf<ItemDropGroupDatatable>::Current().LoadJson(R"([{"ID":-7,"itemIds0":1001,"itemIds1":1002,"itemIds2":1003,
+    ContainerOf<ItemDropDatatable>::Current().LoadJson(
+        R"([{"ID":-1,"groupIds0":0,"groupCounts0":5,"groupIds1":-7,"groupCounts1":40}])");
+    ContainerOf<ItemDropGroupDatatable>::Current().LoadJson(
+        R"([{"ID":-7,"itemIds0":1001,"itemIds1":1002,"itemIds2":1003,
         "itemCounts0":1,"itemCounts1":1,"itemCounts2":1,"itemProbs0":0,"itemProbs1":1,"itemProbs2":1}])");
     ItemDropManager::Instance().DropItem(-1);
     ItemDatabase& items = CoreDB().ItemDB;
@@ -166,7 +180,8 @@ TEST(ItemDrops, EveryWeightedItemCanDropAndNoOtherDoes) {
 
 TEST(Analytics, TheUpgradeStateListsLevelsByAscendingId) {
     const Restaurant game(Restaurant::SaveWith(0));
-    CoreDB().UpgradeDB.Data() = {.upgradeLevels = {{StatusType::MaxHp, 3}, {StatusType::AttackPower, 100}}, .hrUpgrades = {{5010, 2}}};
+    CoreDB().UpgradeDB.Data() = {.upgradeLevels = {{StatusType::MaxHp, 3}, {StatusType::AttackPower, 100}},
+                                 .hrUpgrades = {{5010, 2}}};
     EXPECT_EQ(NerimarAnalyticsManager::Instance().UpgradeState(), "0001100000203501002");
 }
 

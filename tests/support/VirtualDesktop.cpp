@@ -23,10 +23,12 @@ VirtualDesktop::~VirtualDesktop() {
 }
 
 void VirtualDesktop::Start() {
-    const std::string command = "echo $$; exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x600x24 -fbdir '" + _frames.Path() + "' 2>/dev/null";
+    const std::string command = "echo $$; exec Xvfb -displayfd 1 -noreset -nolisten tcp -screen 0 800x600x24 -fbdir '" +
+                                _frames.Path() + "' 2>/dev/null";
     _server = popen(command.c_str(), "r");
     int number = 0;
-    if (!_server || std::fscanf(_server, "%d %d", &_serverId, &number) != 2) throw std::runtime_error("Xvfb did not start");
+    if (!_server || std::fscanf(_server, "%d %d", &_serverId, &number) != 2)
+        throw std::runtime_error("Xvfb did not start");
     setenv("DISPLAY", (":" + std::to_string(number)).c_str(), 1);
 }
 

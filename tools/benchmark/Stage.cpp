@@ -47,7 +47,8 @@ LocalData VeteranSave() {
     for (const Enumerator& group : Enumerators<TutorialGroupType>()) {
         save.tutorialData.tutorialStates[static_cast<TutorialGroupType>(group.value)] = TutorialState::End;
     }
-    for (const StatusType stat : {StatusType::MaxHp, StatusType::OxygenTankDuration}) save.upgradeData.upgradeLevels[stat] = kTopLevel;
+    for (const StatusType stat : {StatusType::MaxHp, StatusType::OxygenTankDuration})
+        save.upgradeData.upgradeLevels[stat] = kTopLevel;
     return save;
 }
 
@@ -91,7 +92,8 @@ double Sample::PercentileMs(double share) const {
 }
 
 Stage::Stage(bool draw) : _app({.dataDir = _folder.Path(), .draw = draw}) {
-    _app.Data().Replace(LocalDatabase::IDENTIFIER_KEY, SaveFormat::Encode(SaveFormat::ToJson(VeteranSave()), StorageSettings::Current().savePassword));
+    _app.Data().Replace(LocalDatabase::IDENTIFIER_KEY,
+                        SaveFormat::Encode(SaveFormat::ToJson(VeteranSave()), StorageSettings::Current().savePassword));
     _bootMs = MillisecondsOf([this] {
         StartGame();
         while (!Player().Controller() && !_app.IsQuitRequested()) _app.Step();

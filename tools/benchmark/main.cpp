@@ -27,7 +27,8 @@ double PeakMegabytes() {
 Json LogicFigures(const Sample& logic) {
     return {{"logic_mean_us", Rounded(logic.MeanMs() * 1000)},
             {"logic_p99_us", Rounded(logic.PercentileMs(0.99) * 1000)},
-            {"allocs_per_frame", Rounded(static_cast<double>(logic.allocations) / static_cast<double>(logic.frameMs.size()))}};
+            {"allocs_per_frame",
+             Rounded(static_cast<double>(logic.allocations) / static_cast<double>(logic.frameMs.size()))}};
 }
 
 void AddDrawFigures(Json& figures, const Sample& drawn) {

@@ -17,13 +17,16 @@
 namespace saltpaw {
 
 void DatatableManager::Initialize() {
-    const auto loader = Kestrov::DataControl::DataLoader::For<ItemDatatable, ItemDropDatatable, ItemDropGroupDatatable, RecipeDatatable, StatusDatatable,
-        UpgradeCostDatatable, UpgradeInfoDatatable, EnemyBehaviorDatatable, HrBuyDatatable, HrDatatable, SkillFunctionDatatable, StructureDatatable, CommonConfigDatatable, SoundDatatable>();
+    const auto loader = Kestrov::DataControl::DataLoader::For<
+        ItemDatatable, ItemDropDatatable, ItemDropGroupDatatable, RecipeDatatable, StatusDatatable,
+        UpgradeCostDatatable, UpgradeInfoDatatable, EnemyBehaviorDatatable, HrBuyDatatable, HrDatatable,
+        SkillFunctionDatatable, StructureDatatable, CommonConfigDatatable, SoundDatatable>();
     const auto& assets = ResourceManager::Instance().Datatable.GetAllItems();
 
     // Without its table, everything of a kind in the save would count as unknown and be dropped.
     for (const std::string& name : loader.TableNames()) {
-        if (std::ranges::count(assets, name, &TextAsset::Name) == 0) throw ContentError("the table " + name + " is missing");
+        if (std::ranges::count(assets, name, &TextAsset::Name) == 0)
+            throw ContentError("the table " + name + " is missing");
     }
     loader.LoadData(assets);
 }

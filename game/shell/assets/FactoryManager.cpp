@@ -20,7 +20,11 @@ namespace saltpaw {
 Task<> FactoryManager::Initialize() {
     Transform& parent = GetTransform();
     Npc.Initialize(parent);
-    return WhenAll(ThoughBubble.Initialize(parent), CatCharacter.Initialize(parent), MoneyObject.Initialize(parent), Enemy.Initialize(parent), FloatingText.Initialize(parent), AttackObject.Initialize(parent), Map.Initialize(parent), FXController.Initialize(parent), GatheringObject.Initialize(parent), CuisineObject.Initialize(parent), CustomerShip.Initialize(parent), BuffItem.Initialize(parent), PointerArrow.Initialize(parent), Indicator.Initialize(parent));
+    return WhenAll(ThoughBubble.Initialize(parent), CatCharacter.Initialize(parent), MoneyObject.Initialize(parent),
+                   Enemy.Initialize(parent), FloatingText.Initialize(parent), AttackObject.Initialize(parent),
+                   Map.Initialize(parent), FXController.Initialize(parent), GatheringObject.Initialize(parent),
+                   CuisineObject.Initialize(parent), CustomerShip.Initialize(parent), BuffItem.Initialize(parent),
+                   PointerArrow.Initialize(parent), Indicator.Initialize(parent));
 }
 
 }  // namespace saltpaw

@@ -9,7 +9,8 @@
 namespace saltpaw {
 
 Task<> ResourceManager::Initialize() {
-    return WhenAll(Datatable.Initialize(), UI.Initialize(), Player.Initialize(), Image.Initialize(), _so.Initialize(), Npc.Initialize(), Bgm.Initialize(), Sfx.Initialize());
+    return WhenAll(Datatable.Initialize(), UI.Initialize(), Player.Initialize(), Image.Initialize(), _so.Initialize(),
+                   Npc.Initialize(), Bgm.Initialize(), Sfx.Initialize());
 }
 
 }  // namespace saltpaw

@@ -68,12 +68,15 @@ Task<> PhaseInitialize::OnInitAsync() {
     Required<DataManager>().Initialize();
     NerimarAnalyticsManager::Instance();
     Required<BaseTutorialManager>().Initialize();
-    Required<SoundManager>().Initialize({.bgm = resources.Bgm.GetAllItems(), .sfx = resources.Sfx.GetAllItems(), .camera = camera ? &camera->GetTransform() : nullptr});
+    Required<SoundManager>().Initialize({.bgm = resources.Bgm.GetAllItems(),
+                                         .sfx = resources.Sfx.GetAllItems(),
+                                         .camera = camera ? &camera->GetTransform() : nullptr});
     Required<WorldUIManager>().Initialize();
     Required<MaterialBlockManager>().AllocateBlock();
     co_await Required<FactoryManager>().Initialize();
 
-    for (const char* map : {PhaseTycoon::kMapKey, PhaseDiving::kMapKey}) RequireTemplate(Pools().Map.HasFactory(map), map);
+    for (const char* map : {PhaseTycoon::kMapKey, PhaseDiving::kMapKey})
+        RequireTemplate(Pools().Map.HasFactory(map), map);
     Required<PlayerManager>().Initialize();
     RequireTemplate(Player().Controller(), "Player");
     LoadData();

@@ -28,14 +28,16 @@ void Indicator::StartDirection(Vec3 position) {
     IndicateTask(position, cancellationTokenSource.Restart()).Forget();
     if (_arrowHandle.IsActive()) return;
     arrow->SetLocalPosition(_originLocalPos);
-    _arrowHandle = Tween::LocalMoveX(*arrow, _originLocalPos.x + moveDistance, moveDuration).SetLoops(Tween::kForever, LoopType::Yoyo);
+    _arrowHandle = Tween::LocalMoveX(*arrow, _originLocalPos.x + moveDistance, moveDuration)
+                       .SetLoops(Tween::kForever, LoopType::Yoyo);
 }
 
 Task<> Indicator::IndicateTask(Vec3 position, CancellationToken token) {
     while (true) {
         const Vec3 player = Player().GetPositionVec3();
         GetTransform().SetPosition(player);
-        indicator->SetRotation(Euler(0, 0, Pimble::GetAngleRange360By2D({1, 0}, Pimble::GetDirection(player, position))));
+        indicator->SetRotation(
+            Euler(0, 0, Pimble::GetAngleRange360By2D({1, 0}, Pimble::GetDirection(player, position))));
         co_await EndOfFrame(token);
     }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
@@ -11,7 +12,6 @@
 #include "game/view/systems/CircleTimerSystem.h"
 #include "game/view/systems/DelayActionSystem.h"
 #include "game/view/systems/DirectionRotateSystem.h"
-#include "engine/assets/Fields.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
