@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "framework/FrameworkComponents.h"
+#include "game/view/hud/HudComponents.h"
 
 namespace saltpaw {
 
@@ -10,6 +11,7 @@ void RegisterGameComponents(ComponentRegistry& registry) {
     RegisterFrameworkComponents(registry);
     RegisterShellComponents(registry);
     RegisterViewComponents(registry);
+    RegisterHudComponents(registry);
     RegisterPlayerComponents(registry);
     RegisterTycoonComponents(registry);
     RegisterDivingComponents(registry);

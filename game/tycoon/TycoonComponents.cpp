@@ -10,7 +10,7 @@
 #include "game/tycoon/npc/staff/NpcCleaner.h"
 #include "game/tycoon/npc/staff/NpcFisher.h"
 #include "game/tycoon/npc/staff/NpcServer.h"
-#include "game/tycoon/popups/SleepyDisplayUI.h"
+#include "game/tycoon/popups/PopupComponents.h"
 #include "game/tycoon/ships/CustomerShip.h"
 #include "game/tycoon/structures/aquarium/StructureAquariumController.h"
 #include "game/tycoon/structures/cooking/StructureCookingTableController.h"
@@ -32,7 +32,7 @@ void RegisterTycoonComponents(ComponentRegistry& registry) {
                  StructureOrderTableController, StructurePickupTableController>();
     registry.Add<StructureHatchManholeController, StructureHrManagerController, StructureKitchenManagerController,
                  StructureMenuController, StructureUpgradeCharacterTableController>();
-    registry.Add<SleepyDisplayUI, SleepyItemBox>();
+    RegisterPopupComponents(registry);
 }
 
 }  // namespace saltpaw

@@ -4,7 +4,7 @@
 
 #include "framework/ui/BaseUI.h"
 #include "framework/ui/ItemBoxSystem.h"
-#include "game/tycoon/popups/SleepyItemBox.h"
+#include "game/tycoon/popups/boxes/SleepyItemBox.h"
 
 namespace saltpaw {
 

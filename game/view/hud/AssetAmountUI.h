@@ -22,7 +22,8 @@ public:
 private:
     void OnInitialize() override;
 
-    Ref<AssetAmountItemBox> baseItemBox;
+    Ref<AssetAmountItemBox> baseItemBox;  ///< Copied for each ingredient.
+    Ref<AssetAmountItemBox> goldItemBox;  ///< Larger than the others, and in front of the popups.
     OrderedMap<int, Ref<AssetAmountItemBox>> _itemBoxes;
 };
 

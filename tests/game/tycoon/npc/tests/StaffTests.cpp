@@ -9,7 +9,7 @@
 #include "game/diving/pickups/GatheringObject.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/tycoon/npc/customer/NpcCustomer.h"
-#include "game/tycoon/popups/SleepyItemBox.h"
+#include "game/tycoon/popups/boxes/SleepyItemBox.h"
 #include "game/tycoon/structures/guest/StructureGuestTableController.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 

@@ -1,4 +1,4 @@
-#include "game/tycoon/popups/SleepyItemBox.h"
+#include "game/tycoon/popups/boxes/SleepyItemBox.h"
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/widgets/Button.h"

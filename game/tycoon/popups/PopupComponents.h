@@ -1,0 +1,9 @@
+#pragma once
+
+namespace saltpaw {
+
+class ComponentRegistry;
+
+void RegisterPopupComponents(ComponentRegistry& registry);
+
+}  // namespace saltpaw

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "game/tycoon/popups/boxes/BaseToggleItemBox.h"
+
+namespace saltpaw {
+
+class Image;
+
+/// The tab of one kind of staff.
+class HrToggleItemBox final : public BaseToggleItemBox {
+public:
+    void Describe(Fields& fields) override;
+
+private:
+    void OnUpdateBox() override;
+
+    Ref<Image> icon;
+};
+
+}  // namespace saltpaw

@@ -1,0 +1,53 @@
+#include "game/view/hud/AssetAmountItemBox.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/data/GetData.h"
+#include "game/data/tables/ItemDatatable.h"
+#include "game/shell/assets/ResourceManager.h"
+
+namespace saltpaw {
+
+void AssetAmountItemBox::Describe(Fields& fields) {
+    fields("canvasGroup", canvasGroup);
+    fields("icon", icon);
+    fields("amount", amount);
+    fields("animationDuration", animationDuration);
+}
+
+void AssetAmountItemBox::Initialize(int assetId) {
+    _assetId = assetId;
+    const ItemDatatable& item = GetData<ItemDatatable>::Find(assetId);
+    icon->SetSprite(item.ID == 0 ? nullptr : ResourceManager::Instance().Image.GetItem(item.iconName));
+}
+
+void AssetAmountItemBox::UpdateAssetAmount(int targetAmount, bool useAnimation) {
+    Object().SetActive(true);
+    canvasGroup->SetAlpha(1);
+    _handle.Kill();
+    ShowAmount(useAnimation ? _prevAmount : targetAmount);
+    if (useAnimation) {
+        _handle = Tween::Value(_prevAmount, targetAmount, animationDuration, [this](int value) {
+                      ShowAmount(value);
+                  }).SetTarget(*this);
+        if (targetAmount == 0) _handle.OnComplete({this, &AssetAmountItemBox::Hide});
+    }
+    _prevAmount = targetAmount;
+}
+
+void AssetAmountItemBox::DoFadeOutDisable() {
+    Tween::KillAll(*canvasGroup);
+    canvasGroup->SetAlpha(0);
+    Tween::Sequence()
+        .AppendInterval(animationDuration)
+        .SetTarget(*canvasGroup)
+        .OnComplete({this, &AssetAmountItemBox::Hide});
+}
+
+void AssetAmountItemBox::ShowAmount(int value) {
+    amount->SetText(std::to_string(value));
+}
+
+}  // namespace saltpaw

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace saltpaw {
+
+class ComponentRegistry;
+
+void RegisterHudComponents(ComponentRegistry& registry);
+
+}  // namespace saltpaw
