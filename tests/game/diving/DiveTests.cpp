@@ -36,6 +36,8 @@ constexpr int kSeaweedSalad = 2002;
 /// The shipped sea, played with one finger.
 class Dive : public testing::Test {
 protected:
+    explicit Dive(const LocalData& save = SaveWithoutRecipes()) : game(save) {}
+
     static bool IsDiving() { return PhaseManager::Instance()->CurrentPhaseType() == EPhaseType::Diving; }
     static OxygenTimerUI& Oxygen() { return *UIManager::Instance()->GetUI<OxygenTimerUI>(UIParentType::Main); }
     static const NavMesh& Water() {
@@ -97,14 +99,17 @@ protected:
         finger.Tap(*UIManager::Instance()->GetUI<MainButtonHudUI>(UIParentType::Main)->EscapeButton());
     }
 
-    /// Waits for the end of the dive, and checks that each sardine of its catch is cooked or in stock, once.
+    /// Waits for the end of the dive, and checks that each piece of its catch is cooked or in stock, once.
     void ExpectTheCatchToReachTheKitchen(double seconds) {
-        int caught = 0;
-        int cooked = 0;
-        const Handler<const EmptyData&> onLeave = [&](const EmptyData&) { caught = Bagged(Restaurant::kSardine); };
+        std::map<int, int> caught;
+        std::map<int, int> cooked;
+        const Handler<const EmptyData&> onLeave = [&](const EmptyData&) {
+            for (const auto& [item, count] : CoreDB().DivingGainItemDB.GetAllItems()) caught[item] = count;
+        };
         const Handler<const OnCompleteCookCuisineData&> onCooked = [&](const OnCompleteCookCuisineData& dish) {
-            cooked += static_cast<int>(
-                std::ranges::count(GetData<RecipeDatatable>::Find(dish.RecipeId).ingredients, Restaurant::kSardine));
+            const RecipeDatatable& recipe = GetData<RecipeDatatable>::Find(dish.RecipeId);
+            for (std::size_t i = 0; i < recipe.ingredients.size(); ++i)
+                cooked[recipe.ingredients[i]] += recipe.ingredientsCount[i];
         };
         EventSystem::OnLeavePhase() += onLeave;
         EventSystem::OnCompleteCookCuisine() += onCooked;
@@ -113,9 +118,12 @@ protected:
         EventSystem::OnLeavePhase() -= onLeave;
         EventSystem::OnCompleteCookCuisine() -= onCooked;
 
-        EXPECT_GT(cooked, 0);
-        EXPECT_EQ(cooked + CoreDB().ItemDB.GetItemCount(Restaurant::kSardine), caught);
-        EXPECT_EQ(Bagged(Restaurant::kSardine), 0);
+        EXPECT_FALSE(cooked.empty());
+        EXPECT_GE(caught[Restaurant::kSardine], 3);
+        for (const auto& [item, count] : caught) {
+            EXPECT_EQ(cooked[item] + CoreDB().ItemDB.GetItemCount(item), count) << item;
+            EXPECT_EQ(Bagged(item), 0) << item;
+        }
         EXPECT_TRUE(CoreDB().RecipeDB.IsUnlockedRecipe(Restaurant::kGrilledSardine));
     }
 
@@ -125,7 +133,7 @@ protected:
         return save;
     }
 
-    Restaurant game{SaveWithoutRecipes()};
+    Restaurant game;
     Finger finger;
 };
 
@@ -217,23 +225,28 @@ TEST_F(Dive, OnTheWayToTheFloorEveryKindIsMetAndNothingEntersTheRock) {
     EXPECT_EQ(states, (std::set{FishIdle, FishChase, FishRunaway, FishDie, FishDashAttack}));
 }
 
-TEST_F(Dive, FiftyInARowLeaveNothingBehind) {
-    struct Load {
-        std::size_t objects, tasks, tweens;
-    };
-    std::vector<Load> loads;
+/// With no counter, so that no customers come whose pools and tasks would blur the count.
+class ManyDives : public Dive {
+protected:
+    ManyDives() : Dive(Restaurant::SaveWith(1000)) {}
+};
+
+TEST_F(ManyDives, FiftyInARowLeaveNothingBehind) {
+    std::vector<std::size_t> objects, tasks, tweens;
     for (int dive = 0; dive < 50 && !HasFailure(); ++dive) {
         StepOnTheHatch();
         HuntSardines(2);
         PressSurface();
         ASSERT_TRUE(game.RunUntil([] { return !IsDiving(); }));
         game.Run(3);
-        loads.push_back({World::Current().ObjectCount(), PerApp<Scheduler>().WaitingCount(), Tween::ActiveCount()});
+        objects.push_back(World::Current().ObjectCount());
+        tasks.push_back(PerApp<Scheduler>().WaitingCount());
+        tweens.push_back(Tween::ActiveCount());
     }
-    ASSERT_EQ(loads.size(), 50u);
-    EXPECT_LE(loads[49].objects, loads[9].objects);
-    EXPECT_LE(loads[49].tasks, loads[9].tasks);
-    EXPECT_LE(loads[49].tweens, loads[9].tweens);
+    ASSERT_EQ(objects.size(), 50u);
+    EXPECT_EQ(objects[49], objects[9]);
+    EXPECT_LE(tasks[49], tasks[9]);
+    EXPECT_LE(tweens[49], tweens[9]);
 }
 
 }  // namespace
