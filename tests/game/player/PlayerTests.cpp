@@ -85,6 +85,17 @@ TEST_F(PlayerCat, WalksAtOneSpeedAndKeepsFacingTheWayItWent) {
     EXPECT_GT(Part("Model").LocalToWorld().x.x, 0);
 }
 
+TEST_F(PlayerCat, CannotWalkOffTheDeck) {
+    const Vec3 start = Player().GetPositionVec3();
+    for (const Vec2& way : {Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+        Player().SetPosition(start);
+        finger.Steer(*TheJoystick(), way);
+        game.Run(12);
+        EXPECT_TRUE(Player().IsMoving());
+        EXPECT_LT(SpeedTowards(way), 0.1f);
+    }
+}
+
 struct UpgradedCat : PlayerCat {
     static LocalData Save() {
         LocalData save = Restaurant::SaveWith(0);
