@@ -32,6 +32,7 @@ public:
     void SetInt(std::string_view key, int value) { Set(key, value); }
     void SetFloat(std::string_view key, float value) { Set(key, value); }
     void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void DeleteKey(std::string_view key) { _isChanged |= _values.erase(std::string(key)) > 0; }
 
     /// Writes the file if anything changed. A failure is logged, and the next flush tries again.
     void Flush();

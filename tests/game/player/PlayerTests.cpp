@@ -87,7 +87,7 @@ TEST_F(PlayerCat, WalksAtOneSpeedAndKeepsFacingTheWayItWent) {
 
 TEST_F(PlayerCat, CannotWalkOffTheDeck) {
     const Vec3 start = Player().GetPositionVec3();
-    for (const Vec2& way : {Vec2(-1, 0), Vec2(0, -1), Vec2(0, 1)}) {
+    for (const Vec2& way : {Vec2(1, 0), Vec2(0, -1), Vec2(0, 1)}) {
         Player().SetPosition(start);
         finger.Steer(*TheJoystick(), way);
         game.Run(12);

@@ -1,0 +1,16 @@
+#include "framework/common/ExtensionMethods.h"
+
+#include <chrono>
+#include <fmt/format.h>
+
+namespace saltpaw::KestrovFramework::Common::ExtensionMethods {
+
+std::uint64_t detail::SeedFromClock() {
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+}
+
+std::string ToCommaString(std::span<const int> list) {
+    return fmt::format("{}", fmt::join(list, ","));
+}
+
+}  // namespace saltpaw::KestrovFramework::Common::ExtensionMethods
