@@ -1,5 +1,7 @@
 #include "tests/support/Allocations.h"
 
+#include <sys/resource.h>
+
 #include <cstdlib>
 #include <new>
 
@@ -9,6 +11,12 @@ thread_local std::size_t allocations = 0;
 
 std::size_t saltpaw::AllocationCount() {
     return allocations;
+}
+
+double saltpaw::PeakResidentMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)

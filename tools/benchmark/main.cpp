@@ -1,12 +1,12 @@
 // Measures the real game and prints a table, then the same figures as one line of JSON.
 
 #include <fmt/core.h>
-#include <sys/resource.h>
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "engine/app/Log.h"
+#include "tests/support/Allocations.h"
 #include "tools/benchmark/Stage.h"
 
 namespace saltpaw {
@@ -16,12 +16,6 @@ using Json = nlohmann::ordered_json;
 
 double Rounded(double value) {
     return std::round(value * 100) / 100;
-}
-
-double PeakMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
 Json LogicFigures(const Sample& logic) {
@@ -48,7 +42,7 @@ Json Measure() {
         figures["dive"] = LogicFigures(hunt);
         figures["worst_frame_ms"] = Rounded(events.PercentileMs(1));
         figures["boot_ms"] = Rounded(stage.BootMs());
-        figures["rss_mb"] = Rounded(PeakMegabytes());
+        figures["rss_mb"] = Rounded(PeakResidentMegabytes());
         figures["scale_10x"] = Rounded(stage.Hunt(depth, 20, 10).MeanMs() / hunt.MeanMs());
     }
     Stage stage(true);

@@ -1,0 +1,106 @@
+#include "tools/playtest/players/Session.h"
+
+#include <filesystem>
+
+#include "engine/app/Time.h"
+#include "engine/render/Graphics.h"
+#include "engine/tasks/Scheduler.h"
+#include "engine/tween/Tween.h"
+#include "framework/core/pool/RecycleObject.h"
+#include "game/data/tables/StructureDatatable.h"
+#include "game/shell/Game.h"
+#include "tools/playtest/players/Glance.h"
+
+namespace saltpaw {
+
+namespace {
+
+constexpr int kLessonCount = static_cast<int>(TutorialGroupType::NeedMoreFish) + 1;
+constexpr double kPatience = 8 * 60;
+
+int Sum(const auto& map, auto valueOf) {
+    int sum = 0;
+    for (const auto& [key, value] : map) sum += valueOf(value);
+    return sum;
+}
+
+int LevelsBought(const auto& levels) {
+    return Sum(levels, [](int level) { return level - 1; });
+}
+
+void NoteFirst(std::optional<double>& moment, bool hasHappened, double now) {
+    if (hasHappened && !moment) moment = now;
+}
+
+}  // namespace
+
+Session::Session(const PlaytestOptions& options)
+    : _options(options),
+      _listener([this](LogLevel level, std::string_view message) {
+          if (level == LogLevel::Error) _report.errors.emplace_back(message);
+      }),
+      _app({.dataDir = options.dataDir, .seed = options.seed}) {
+    if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
+    _app.OnPhase(FramePhase::Audio, {this, &Session::TakeNotes});
+    StartGame();
+}
+
+void Session::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (Time::UnscaledNow() >= _options.minutes * 60 || _report.gotStuck || _app.IsQuitRequested()) throw Over();
+        _app.Step();
+    }
+}
+
+void Session::TakeNotes() {
+    const double now = Time::UnscaledNow();
+    if (!_options.shotsDir.empty() && now >= _nextShot) {
+        _nextShot += _options.secondsBetweenShots;
+        Graphics::Current().Screenshot().SavePng(fmt::format("{}/{:08.2f}.png", _options.shotsDir, now));
+    }
+    if (!Glance::IsPlaying()) return;
+
+    _report.dives += !std::exchange(_wasDiving, Glance::IsDiving()) && _wasDiving;
+    // Each meal leaves one dirty chair.
+    const int dirtyChairs = Sum(Glance::Save().ongoingData.dirtiedTables, std::identity());
+    if (_dirtyChairs >= 0) _report.dishesServed += std::max(dirtyChairs - _dirtyChairs, 0);
+    _dirtyChairs = dirtyChairs;
+    NoteProgress(now);
+}
+
+void Session::NoteProgress(double now) {
+    const LocalData& save = Glance::Save();
+    const std::vector<int>& structures = save.ongoingData.unlockStructurs;
+    const int hired = LevelsBought(save.upgradeData.hrUpgrades);
+    const int upgraded = LevelsBought(save.upgradeData.upgradeLevels);
+    const int purchases = static_cast<int>(structures.size()) + hired + upgraded;
+    const int lessons = Sum(save.tutorialData.tutorialStates, [](TutorialState state) { return state == TutorialState::End; });
+
+    if (!_report.allUnlocked) _report.longestWithoutPurchase = std::max(_report.longestWithoutPurchase, now - _lastPurchase);
+    if (std::exchange(_purchases, purchases) != purchases) {
+        _lastPurchase = now;
+        if (_options.tellsPurchases) {
+            fmt::print("{:5.1f} min: {} structures (the last {}), {} staff levels, {} upgrades, {} dives, {} dishes, {} gold\n", now / 60,
+                       structures.size(), save.ongoingData.lastUnlockStructureId, hired, upgraded, _report.dives, _report.dishesServed, Glance::Gold());
+        }
+    }
+    if (std::exchange(_lessons, lessons) != lessons) _lastLesson = now;
+    if (std::exchange(_report.gold, Glance::Gold()) < _report.gold) _lastEarning = now;
+
+    NoteFirst(_report.tutorialDone, lessons >= kLessonCount, now);
+    NoteFirst(_report.firstHire, hired > 0, now);
+    NoteFirst(_report.allUnlocked, structures.size() == GetData<StructureDatatable>::FindAll().size(), now);
+    const double lastProgress = _report.tutorialDone ? _lastEarning : _lastLesson;
+    _report.gotStuck = _options.player == PlayerKind::Goal && now - lastProgress > kPatience;
+}
+
+PlaytestReport Session::Finish() {
+    _report.minutes = Time::UnscaledNow() / 60;
+    _report.pooledObjects = static_cast<int>(World::Current().FindAll<RecycleObject>(Search::All).size());
+    _report.tasks = static_cast<int>(PerApp<Scheduler>().WaitingCount());
+    _report.tweens = static_cast<int>(Tween::ActiveCount());
+    _app.Quit();
+    return _report;
+}
+
+}  // namespace saltpaw
