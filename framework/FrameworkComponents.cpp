@@ -1,7 +1,7 @@
 #include "framework/FrameworkComponents.h"
 
 #include "engine/scene/ComponentRegistry.h"
-#include "framework/behaviours/RotationLock.h"
+#include "framework/behaviours/BehaviourComponents.h"
 #include "framework/core/FXController.h"
 #include "framework/services/ServiceComponents.h"
 #include "framework/ui/UIComponents.h"
@@ -12,7 +12,7 @@ void RegisterFrameworkComponents(ComponentRegistry& registry) {
     registry.Add<FXController>();
     RegisterServiceComponents(registry);
     RegisterUIKitComponents(registry);
-    registry.Add<RotationLock>();
+    RegisterBehaviourComponents(registry);
 }
 
 }  // namespace saltpaw

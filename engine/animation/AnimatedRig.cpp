@@ -3,6 +3,7 @@
 #include "engine/animation/LayerPlayer.h"
 #include "engine/app/Log.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/text/WorldText.h"
 
 namespace saltpaw {
 namespace {
@@ -23,6 +24,11 @@ std::optional<SwitchValue> ReadSwitch(const SceneObject& object, SwitchKind kind
 
 }  // namespace
 
+Color* AnimatedRig::Node::Tint() const {
+    if (renderer) return &renderer->color;
+    return text ? &text->color : nullptr;
+}
+
 AnimatedRig::AnimatedRig(const AnimatorController& controller, const Transform& root)
     : _targets(controller.Targets()), _pose(_targets.nodes.size() * kPoseChannels) {
     const auto reportMissing = [&](std::string_view what, const std::string& path) {
@@ -35,14 +41,15 @@ AnimatedRig::AnimatedRig(const AnimatorController& controller, const Transform& 
             reportMissing("object", target.path);
             continue;
         }
-        auto* renderer = transform->Object().GetComponent<SpriteRenderer>();
-        if (target.tints && !renderer) reportMissing("renderer", target.path);
-        node = {transform,
-                renderer,
-                transform->LocalPosition(),
-                transform->LocalRotation(),
-                transform->LocalScale(),
-                renderer ? renderer->color : Color{}};
+        node = {.transform = transform, .position = transform->LocalPosition(), .rotation = transform->LocalRotation(), .scale = transform->LocalScale()};
+        node.renderer = transform->Object().GetComponent<SpriteRenderer>();
+        if (!target.tints) continue;
+        node.text = transform->Object().GetComponent<WorldText>();
+        if (const Color* tint = node.Tint()) {
+            node.color = *tint;
+        } else {
+            reportMissing("renderer", target.path);
+        }
     }
     for (const AnimationTargets::Switch& target : _targets.switches) {
         const Transform* transform = _nodes[target.node].transform;
@@ -80,9 +87,9 @@ void AnimatedRig::ShowNumbers() {
             transform->SetLocalRotation(half == 0 ? node.rotation
                                                   : node.rotation * Quat(std::cos(half), 0, 0, std::sin(half)));
         }
-        if (target.tints && node.renderer) {
+        if (Color* tint = target.tints ? node.Tint() : nullptr) {
             const auto factor = [pose](PoseChannel channel) { return Clamp01(1 + pose[channel]); };
-            node.renderer->color = node.color * Color{factor(kPoseR), factor(kPoseG), factor(kPoseB), factor(kPoseA)};
+            *tint = node.color * Color{factor(kPoseR), factor(kPoseG), factor(kPoseB), factor(kPoseA)};
         }
     }
 }

@@ -11,6 +11,7 @@ namespace saltpaw {
 
 class LayerPlayer;
 class SpriteRenderer;
+class WorldText;
 
 /// The objects that one animator moves, and the pose that they had at rest.
 class AnimatedRig {
@@ -23,8 +24,12 @@ public:
 
 private:
     struct Node {
+        /// The colour of its sprite, or else of its text; null when it has neither.
+        Color* Tint() const;
+
         Ref<Transform> transform;
         Ref<SpriteRenderer> renderer;
+        Ref<WorldText> text;
         Vec3 position;
         Quat rotation;
         Vec3 scale;

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace saltpaw {
+
+class ComponentRegistry;
+
+void RegisterBehaviourComponents(ComponentRegistry& registry);
+
+}  // namespace saltpaw
