@@ -18,6 +18,8 @@ void AwningPopup::Describe(Fields& fields) {
 
 void AwningPopup::OnInitialize() {
     closeButton->onClick += {this, &AwningPopup::Close};
+    // The cat can walk to the hatch under an open popup.
+    EventSystem::OnLeavePhase() += {this, &AwningPopup::OnLeavePhase};
 }
 
 void AwningPopup::ShowUI() {

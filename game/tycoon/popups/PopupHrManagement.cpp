@@ -1,15 +1,18 @@
 #include "game/tycoon/popups/PopupHrManagement.h"
 
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "framework/data/GetData.h"
 #include "framework/ui/SceneObjectExtention.h"
 #include "game/data/tables/HrDatatable.h"
+#include "game/shell/assets/ResourceManager.h"
 
 namespace saltpaw {
 
 void PopupHrManagement::Describe(Fields& fields) {
     AwningPopup::Describe(fields);
     fields("category", category);
+    fields("portrait", portrait);
     fields("hrBuyItemBoxSystem", hrBuyItemBoxSystem);
     fields("toggleItemBoxSystem", toggleItemBoxSystem);
 }
@@ -52,7 +55,9 @@ void PopupHrManagement::OnActivate(int hrDataId) {
     const auto* offers = _allHrBuyData.Find(hrDataId);
     if (!offers) return;
 
-    SafeText(category, GetData<HrDatatable>::Find(hrDataId).nameKey);
+    const HrDatatable& kind = GetData<HrDatatable>::Find(hrDataId);
+    SafeText(category, kind.nameKey);
+    SafeSprite(portrait, ResourceManager::Instance().Image.GetItem(kind.iconName));
     hrBuyItemBoxSystem.UpdateUIItemBox(
         static_cast<int>(offers->size()),
         [&](int index, HrBuyItemBox& box) { box.UpdateBox(*(*offers)[static_cast<std::size_t>(index)]); },

@@ -23,6 +23,7 @@ private:
     void OnInitialize() override;
 
     Ref<Text> category;
+    Ref<Image> portrait;
     ItemBoxSystem<HrBuyItemBox> hrBuyItemBoxSystem;
     ItemBoxSystem<HrToggleItemBox> toggleItemBoxSystem;
     int _currentHrDataId = 0;

@@ -10,6 +10,7 @@ namespace saltpaw {
 void TitleUI::Describe(Fields& fields) {
     fields("animator", animator);
     fields("catButton", catButton);
+    fields("snore", snore);
     fields("stage", stage);
 }
 
@@ -24,6 +25,7 @@ void TitleUI::Show() {
     stage->Object().SetActive(true);
     _catAnimation->PlayMovingBlend(0, 1);
     _catAnimation->PlayAnimation(CatAnimationParams::IsSitSleep);
+    snore->SetActive(true);
     ShowUI();
 }
 
@@ -34,6 +36,7 @@ void TitleUI::Close() {
 }
 
 void TitleUI::OnClick() {
+    snore->SetActive(false);
     _catAnimation->SetBool(CatAnimationParams::IsSitSleep, false);
     _catAnimation->PlayAnimation(CatAnimationParams::Surprised);
 }

@@ -22,6 +22,7 @@ private:
 
     Ref<Animator> animator;
     Ref<Button> catButton;
+    Ref<SceneObject> snore;
     Ref<Transform> stage;  ///< World sprites, which hang in front of the camera while the title shows.
     std::optional<CatAnimationSystem> _catAnimation;
 };

@@ -39,6 +39,7 @@ void RecipeItemBoxUpdateSystem::Describe(Fields& fields) {
     fields("button", button);
     fields("availableCount", availableCount);
     fields("ingredientBoxSystem", ingredientBoxSystem);
+    fields("recipeFrames", recipeFrames);
 }
 
 void RecipeItemBoxUpdateSystem::Initialize(Handler<int> onClickButton) {
@@ -53,6 +54,7 @@ void RecipeItemBoxUpdateSystem::UpdateBox(const RecipeDatatable& recipeData, boo
     SafeSetActive(cuisinePlate, hasRecipe);
     SafeSetActive(cuisineIcon, hasRecipe);
     SafeSetActive(availableCount, hasRecipe);
+    for (const Ref<SceneObject>& frame : recipeFrames) SafeSetActive(frame, hasRecipe);
     SafeSetActive(unknownObject, !hasRecipe);
     SafeSetActive(blockPanel, isBlocked);
     if (hasRecipe) {

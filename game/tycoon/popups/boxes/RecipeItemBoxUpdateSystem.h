@@ -34,6 +34,7 @@ private:
     Ref<Button> button;
     Ref<Text> availableCount;
     ItemBoxSystem<IngredientItemBox> ingredientBoxSystem;
+    std::vector<Ref<SceneObject>> recipeFrames;  ///< What the level and the price stand on; hidden without a recipe.
     int _recipeID = 0;
     Handler<int> _onClickButton;
 };
