@@ -29,8 +29,10 @@ TEST(ListHelpers, ReplaceMoveAndPop) {
     EXPECT_EQ(PopFront(list), 7);
     EXPECT_EQ(PopFront(list), 0);
     EXPECT_EQ(PopBack(list), 0);
-    EXPECT_THAT([&] { GetRandomElement(list); }, testing::ThrowsMessage<std::invalid_argument>("리스트가 비어 있습니다."));
-    EXPECT_THAT([&] { GetRandomElement(std::span(list)); }, testing::ThrowsMessage<std::invalid_argument>("배열이 비어 있습니다."));
+    EXPECT_THAT([&] { GetRandomElement(list); },
+                testing::ThrowsMessage<std::invalid_argument>("리스트가 비어 있습니다."));
+    EXPECT_THAT([&] { GetRandomElement(std::span(list)); },
+                testing::ThrowsMessage<std::invalid_argument>("배열이 비어 있습니다."));
 }
 
 TEST(ListHelpers, AShuffledListIsEqualOnlyOutOfOrderWhichSortsIt) {
@@ -83,15 +85,20 @@ TEST(Signals, EachReleasesOneWaiterAlsoALaterOne) {
 }
 
 TEST(PreferenceHelpers, KeepAFlagAsANumberAndForgetAKeyForGood) {
-    TestApp app;
-    PreferenceHelper::SetBool("Seen", true);
-    Preferences::Current().Flush();
-    EXPECT_EQ(Preferences().GetInt("Seen"), 1);
-    EXPECT_TRUE(PreferenceHelper::GetBool("Seen"));
-
-    PreferenceHelper::DeleteKey("Seen");
-    Preferences::Current().Flush();
-    EXPECT_EQ(Preferences().GetInt("Seen", -1), -1);
+    const TempFolder folder;
+    const AppOptions options{.dataDir = folder.Path()};
+    {
+        TestApp app(options);
+        PreferenceHelper::SetBool("Seen", true);
+    }
+    {
+        TestApp app(options);
+        EXPECT_EQ(PreferenceHelper::GetInt("Seen"), 1);
+        EXPECT_TRUE(PreferenceHelper::GetBool("Seen"));
+        PreferenceHelper::DeleteKey("Seen");
+    }
+    TestApp app(options);
+    EXPECT_EQ(PreferenceHelper::GetInt("Seen", -1), -1);
 }
 
 }  // namespace
