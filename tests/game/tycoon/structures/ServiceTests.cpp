@@ -66,7 +66,7 @@ TEST(Service, OneOrderGoesFromShipToCleanChair) {
 
     game.WalkTo(R::kOrderTable, kBeacon);
     ASSERT_TRUE(game.RunUntil([&] { return table.IsDirtiedChairExist(); }));
-    EXPECT_EQ(game.Gold(), 0);
+    EXPECT_EQ(Wealth(game), Dish().price + Dish().tipValue);
 
     game.WalkTo(R::kOrderTable, "Working/Coins");
     game.Run(2);
@@ -118,7 +118,7 @@ TEST(Service, TheQueueStaysFullAboveItsLength) {
     EXPECT_TRUE(counter.IsFull());
 }
 
-TEST(Cooking, TwoStovesNeverSpendTheSameFishAndStopAtAFullStack) {
+TEST(CookingTable, TwoStovesNeverSpendTheSameFishAndStopAtAFullStack) {
     LocalData save = R::SmallSave(0);
     save.ongoingData.unlockStructurs.push_back(R::kPan);
     save.itemData.items[R::kSardine] = 1;
@@ -135,7 +135,7 @@ TEST(Cooking, TwoStovesNeverSpendTheSameFishAndStopAtAFullStack) {
     EXPECT_EQ(cooked() + Sardines(), 100);
 }
 
-TEST(Cooking, ShowsItsPortionsFromTheFirstMomentOfAVisit) {
+TEST(CookingTable, ShowsItsPortionsFromTheFirstMomentOfAVisit) {
     LocalData save = R::SmallSave(0);
     save.itemData.items[R::kSardine] = 12;
     Restaurant game(save);
