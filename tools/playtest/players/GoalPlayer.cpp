@@ -13,6 +13,7 @@
 #include "game/tutorial/BaseTutorialManager.h"
 #include "game/tutorial/TutorialGroupBase.h"
 #include "game/tutorial/TutorialMemberBase.h"
+#include "game/tutorial/steps/SwipeToMoveMember.h"
 #include "game/tutorial/steps/sea/MoveToDivingMember.h"
 #include "game/tycoon/map/TycoonMapController.h"
 #include "game/tycoon/money/MoneyStackController.h"
@@ -39,6 +40,7 @@ constexpr int kHireCashier = 5000;
 constexpr int kHireServer = 5010;
 constexpr int kHireCleaner = 5020;
 constexpr float kShootingRange = 3.5f;
+constexpr double kShortestShift = 120;  // On deck, between two dives, while there is anything to sell.
 
 bool HasHired(int offerId) {
     return Glance::LevelOfOffer(offerId) > 1;
@@ -116,10 +118,19 @@ public:
     }
 
 private:
+    /// A newcomer needs a moment to see what each step of the tutorial wants.
+    void ReadTheLesson() {
+        const TutorialMemberBase* step = Lesson() ? Lesson()->CurrentMember() : nullptr;
+        if (std::exchange(_stepRead, step) == step || !step) return;
+        _hands.Wait(_whim.Range(3.0f, 5.0f));
+        if (dynamic_cast<const Nerimar::Tuto::SwipeToMoveMember*>(step)) _hands.GoTo(Glance::CatPosition() + Vec2(1, 0));
+    }
+
     void MakeTheRounds() {
         for (const auto errand : {&GoalPlayer::Shop, &GoalPlayer::Wake, &GoalPlayer::CarryDishes, &GoalPlayer::TakeOrders,
                                   &GoalPlayer::Clean, &GoalPlayer::Collect, &GoalPlayer::VisitFishers, &GoalPlayer::GoDiving}) {
             if (!Glance::IsOnDeck()) return;
+            ReadTheLesson();
             const double before = Time::Now();
             (this->*errand)();
             if (Time::Now() > before) _hands.Wait(_whim.Range(0.3f, 0.9f));  // A person looks round before going on.
@@ -193,7 +204,8 @@ private:
         const bool canShop = next && next->price <= Glance::Gold();
         const bool hasKitchen = std::ranges::any_of(All<StructureCookingTableController>(), IsOpen);
         const bool hasDishes = Player().CuisineCount() > 0 || Restaurant().GetCookingTableExistCuisine() || Restaurant().GetPickupTable()->CuisineCount() > 0;
-        const bool isLarderPoor = Lesson() ? inStock == 0 && !hasDishes : inStock * 4 <= everCaught && Player().CuisineCount() == 0;
+        const bool wantsBetter = !Lesson() && inStock * 2 <= everCaught && Time::Now() - _surfacedAt > kShortestShift;
+        const bool isLarderPoor = (inStock == 0 && !hasDishes) || (wantsBetter && Player().CuisineCount() == 0);
         _idleRounds = !canShop && (isLarderPoor || !hasKitchen) ? _idleRounds + 1 : 0;
 
         // The tutorial gets a moment to say what it wants.
@@ -221,12 +233,15 @@ private:
                 _hands.GoTo({_whim.Range(-9.0f, 9.0f), _whim.Range(-10.0f, 10.0f) - depth}, {}, 2.5);
             }
         }
+        _surfacedAt = Time::Now();
     }
 
     Session& _session;
     Hands _hands;
     RandomSource _whim;
+    const TutorialMemberBase* _stepRead = nullptr;
     int _idleRounds = 0;
+    double _surfacedAt = 0;
 };
 
 }  // namespace

@@ -20,7 +20,7 @@ namespace saltpaw {
 namespace {
 
 constexpr float kFirstHire = 0.5f;
-constexpr float kStaffLevel = 2.5f;
+constexpr float kStaffLevel = 3;
 constexpr float kDivingGear = 1.6f;
 
 const SceneObject& Screens() {
