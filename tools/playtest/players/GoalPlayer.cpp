@@ -65,7 +65,8 @@ float DistanceTo(const Component& thing) {
 template <class T>
 T* Nearest(std::vector<T*> things, auto isWanted) {
     std::erase_if(things, [&](T* thing) { return !isWanted(*thing); });
-    return things.empty() ? nullptr : *std::ranges::min_element(things, {}, [](T* thing) { return DistanceTo(*thing); });
+    return things.empty() ? nullptr
+                          : *std::ranges::min_element(things, {}, [](T* thing) { return DistanceTo(*thing); });
 }
 
 int CoinsOn(const MoneyStackController& pile) {
@@ -123,12 +124,14 @@ private:
         const TutorialMemberBase* step = Lesson() ? Lesson()->CurrentMember() : nullptr;
         if (std::exchange(_stepRead, step) == step || !step) return;
         _hands.Wait(_whim.Range(3.0f, 5.0f));
-        if (dynamic_cast<const Nerimar::Tuto::SwipeToMoveMember*>(step)) _hands.GoTo(Glance::CatPosition() + Vec2(1, 0));
+        if (dynamic_cast<const Nerimar::Data::SwipeToMoveMember*>(step))
+            _hands.GoTo(Glance::CatPosition() + Vec2(1, 0));
     }
 
     void MakeTheRounds() {
-        for (const auto errand : {&GoalPlayer::Shop, &GoalPlayer::Wake, &GoalPlayer::CarryDishes, &GoalPlayer::TakeOrders,
-                                  &GoalPlayer::Clean, &GoalPlayer::Collect, &GoalPlayer::VisitFishers, &GoalPlayer::GoDiving}) {
+        for (const auto errand :
+             {&GoalPlayer::Shop, &GoalPlayer::Wake, &GoalPlayer::CarryDishes, &GoalPlayer::TakeOrders,
+              &GoalPlayer::Clean, &GoalPlayer::Collect, &GoalPlayer::VisitFishers, &GoalPlayer::GoDiving}) {
             if (!Glance::IsOnDeck()) return;
             ReadTheLesson();
             const double before = Time::Now();
@@ -153,7 +156,9 @@ private:
         StructurePickupTableController* pass = Restaurant().GetPickupTable();
         if (!IsOpen(pass) || !pass->IsInputable()) return;
         const bool isNeeded = !HasHired(kHireServer) || pass->CuisineCount() < 2;
-        const auto hasDish = [](const StructureCookingTableController& stove) { return IsOpen(&stove) && stove.IsCuisineExist(); };
+        const auto hasDish = [](const StructureCookingTableController& stove) {
+            return IsOpen(&stove) && stove.IsCuisineExist();
+        };
         for (int visits = 0; isNeeded && visits < 3 && Player().CuisineCount() < 6; ++visits) {
             const StructureCookingTableController* stove = Nearest(All<StructureCookingTableController>(), hasDish);
             if (!stove || !_hands.GoTo(BeaconOf(*stove))) break;
@@ -165,13 +170,17 @@ private:
 
     void TakeOrders() {
         const StructureOrderTableController* counter = Restaurant().GetOrderTable();
-        const auto canSell = [=] { return counter->CustomerCount() > 0 && Restaurant().GetPickupTable()->CuisineCount() > 0; };
+        const auto canSell = [=] {
+            return counter->CustomerCount() > 0 && Restaurant().GetPickupTable()->CuisineCount() > 0;
+        };
         if (!IsOpen(counter) || HasHired(kHireCashier) || !canSell() || !_hands.GoTo(counter->BeaconPosition())) return;
         _hands.WaitUntil([&] { return !canSell(); }, 8);
     }
 
     void Clean() {
-        const auto isDirty = [](const StructureGuestTableController& table) { return table.IsDirtiedChairExist() && !table.IsCleaning(); };
+        const auto isDirty = [](const StructureGuestTableController& table) {
+            return table.IsDirtiedChairExist() && !table.IsCleaning();
+        };
         if (HasHired(kHireCleaner) && Restaurant().CompletedPickupCustomerCount() == 0 && !Lesson()) return;
         for (int visits = 0; visits < 4 && Glance::IsOnDeck(); ++visits) {
             const StructureGuestTableController* table = Nearest(All<StructureGuestTableController>(), isDirty);
@@ -203,7 +212,8 @@ private:
         const std::optional<Purchase> next = NextPurchase();
         const bool canShop = next && next->price <= Glance::Gold();
         const bool hasKitchen = std::ranges::any_of(All<StructureCookingTableController>(), IsOpen);
-        const bool hasDishes = Player().CuisineCount() > 0 || Restaurant().GetCookingTableExistCuisine() || Restaurant().GetPickupTable()->CuisineCount() > 0;
+        const bool hasDishes = Player().CuisineCount() > 0 || Restaurant().GetCookingTableExistCuisine() ||
+                               Restaurant().GetPickupTable()->CuisineCount() > 0;
         const bool wantsBetter = !Lesson() && inStock * 2 <= everCaught && Time::Now() - _surfacedAt > kShortestShift;
         const bool isLarderPoor = (inStock == 0 && !hasDishes) || (wantsBetter && Player().CuisineCount() == 0);
         _idleRounds = !canShop && (isLarderPoor || !hasKitchen) ? _idleRounds + 1 : 0;
@@ -220,8 +230,11 @@ private:
         const float depth = HuntingDepth();
         _hands.GoTo({_whim.Range(-4.0f, 4.0f), -depth}, {}, 60);
         while (Glance::IsDiving()) {
-            const auto isAtHand = [&](const Component& thing) { return DistanceTo(thing) < 9 && -PlaceOf(thing).y < depth + 20; };
-            const EnemyController* prey = Nearest(All<EnemyController>(), [&](const EnemyController& c) { return c.IsHitable() && isAtHand(c); });
+            const auto isAtHand = [&](const Component& thing) {
+                return DistanceTo(thing) < 9 && -PlaceOf(thing).y < depth + 20;
+            };
+            const EnemyController* prey =
+                Nearest(All<EnemyController>(), [&](const EnemyController& c) { return c.IsHitable() && isAtHand(c); });
             const GatheringObject* find = Nearest(All<GatheringObject>(), isAtHand);
             if (find && (!prey || DistanceTo(*find) < DistanceTo(*prey) + 3)) {
                 _hands.GoTo(PlaceOf(*find) + Vec2(0, 0.6f), {}, 5);
