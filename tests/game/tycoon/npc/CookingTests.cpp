@@ -18,9 +18,9 @@ constexpr int kRice = 71, kTuna = 72, kKelp = 73;
 constexpr int kRiceBall = 1, kNigiri = 2, kTunaRoll = 3, kThinAir = 4, kUnknown = 99;
 
 /// A restaurant without a stove, and with recipes of its own.
-class Cooking : public testing::Test {
+class RecipesAndDishes : public testing::Test {
 protected:
-    Cooking() {
+    RecipesAndDishes() {
         ContainerOf<RecipeDatatable>::Current().LoadJson(R"([
             {"ID": "1", "price": "50", "ingredients0": "71", "ingredients1": "73", "ingredientsCount0": "2", "ingredientsCount1": "0"},
             {"ID": "2", "price": "80", "ingredients0": "71", "ingredients1": "72", "ingredientsCount0": "1", "ingredientsCount1": "3"},
@@ -37,7 +37,7 @@ protected:
     Restaurant game{Restaurant::SaveWith(0)};
 };
 
-TEST_F(Cooking, TheScarcestIngredientSetsThePortions) {
+TEST_F(RecipesAndDishes, TheScarcestIngredientSetsThePortions) {
     const struct {
         int recipe, rice, tuna, portions;
     } cases[] = {{kRiceBall, 7, 0, 3}, {kNigiri, 9, 7, 2},  {kNigiri, 1, 30, 1},
@@ -48,7 +48,7 @@ TEST_F(Cooking, TheScarcestIngredientSetsThePortions) {
     }
 }
 
-TEST_F(Cooking, APortionIsTakenWholeOrNotAtAll) {
+TEST_F(RecipesAndDishes, APortionIsTakenWholeOrNotAtAll) {
     Stock(2, 5, 0);
     EXPECT_TRUE(CookingHelper::DecreaseIngredients(kNigiri));
     EXPECT_FALSE(CookingHelper::DecreaseIngredients(kNigiri));
@@ -56,7 +56,7 @@ TEST_F(Cooking, APortionIsTakenWholeOrNotAtAll) {
     EXPECT_EQ(CoreDB().ItemDB.GetItemCount(kTuna), 2);
 }
 
-TEST_F(Cooking, TheDearestUnlockedRecipeWinsAndThenTheNewest) {
+TEST_F(RecipesAndDishes, TheDearestUnlockedRecipeWinsAndThenTheNewest) {
     Stock(9, 9, 9);
     EXPECT_EQ(CookingHelper::GetMostExpensiveCookableRecipeId(), 0);
 
@@ -69,7 +69,7 @@ TEST_F(Cooking, TheDearestUnlockedRecipeWinsAndThenTheNewest) {
     EXPECT_EQ(CookingHelper::GetMostExpensiveCookableRecipeId(), kRiceBall);
 }
 
-TEST_F(Cooking, ADishFollowsItsTargetAndLandsOnce) {
+TEST_F(RecipesAndDishes, ADishFollowsItsTargetAndLandsOnce) {
     Transform& tray = game.Spawn("{position: [5, 0]}").GetTransform();
     CuisineObject& dish = *Pools().CuisineObject.GetDefaultObject();
     int landings = 0;
@@ -87,7 +87,7 @@ TEST_F(Cooking, ADishFollowsItsTargetAndLandsOnce) {
     EXPECT_EQ(landings, 2) << "it was there already";
 }
 
-TEST_F(Cooking, ADishThatGoesBackInMidAirNeverLands) {
+TEST_F(RecipesAndDishes, ADishThatGoesBackInMidAirNeverLands) {
     Transform& tray = game.Spawn("{position: [5, 0]}").GetTransform();
     CuisineObject& dish = *Pools().CuisineObject.GetDefaultObject();
     dish.MoveTo(0, tray, {}, [] { ADD_FAILURE(); });
@@ -97,7 +97,7 @@ TEST_F(Cooking, ADishThatGoesBackInMidAirNeverLands) {
     EXPECT_TRUE(tray.Children().empty());
 }
 
-TEST_F(Cooking, ABubbleThatIsUpdatedWhileItShrinksStays) {
+TEST_F(RecipesAndDishes, ABubbleThatIsUpdatedWhileItShrinksStays) {
     ThoughBubble& bubble = *Pools().ThoughBubble.GetDefaultObject();
     bubble.DisableBubble();
     game.Step(3);

@@ -11,6 +11,7 @@
 #include "game/tycoon/npc/customer/NpcCustomer.h"
 #include "game/tycoon/popups/boxes/SleepyItemBox.h"
 #include "game/tycoon/structures/guest/StructureGuestTableController.h"
+#include "game/tycoon/structures/pickup/StructurePickupTableController.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
@@ -200,9 +201,7 @@ public:
         for (const NpcCat* cat : All<NpcCat>()) {
             Sighting& last = _sightings[cat];
             const Vec3 position = cat->GetTransform().Position();
-            const bool mayRest = dynamic_cast<const NpcStaff*>(cat) && cat->CurrentState() != NpcMove;
-            const bool isAtRest = mayRest && (cat->CurrentState() == NpcIdle || dynamic_cast<const NpcFisher*>(cat));
-            if (isAtRest || last.position != position || last.state != cat->CurrentState()) {
+            if (IsAtRest(*cat) || last.position != position || last.state != cat->CurrentState()) {
                 last = {position, cat->CurrentState(), Time::Now()};
             }
             ASSERT_LT(Time::Now() - last.since, kPatience) << cat->Name() << " in " << EnumName(last.state);
@@ -211,6 +210,13 @@ public:
 
 private:
     static constexpr double kPatience = 150;
+
+    /// Staff may lack work or room on the pass for any length of time, and a fisher never moves.
+    static bool IsAtRest(const NpcCat& cat) {
+        if (cat.CurrentState() == ServerRemoveCuisine) return !cat.MapController().GetPickupTable()->IsInputable();
+        if (cat.CurrentState() == NpcIdle || cat.CurrentState() == None) return dynamic_cast<const NpcStaff*>(&cat);
+        return dynamic_cast<const NpcFisher*>(&cat);
+    }
 
     struct Sighting {
         Vec3 position;
