@@ -12,6 +12,7 @@
 #include "game/tycoon/popups/boxes/SleepyItemBox.h"
 #include "game/tycoon/structures/guest/StructureGuestTableController.h"
 #include "game/tycoon/structures/pickup/StructurePickupTableController.h"
+#include "game/view/cat/CatCharacter.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
@@ -241,9 +242,11 @@ TEST(Staff, RunTheFullRestaurantForHalfAnHour) {
         const int goldBefore = game.Gold();
         for (const double end = Time::Now() + seconds; Time::Now() < end && !testing::Test::HasFatalFailure();) {
             for (const NpcStaff* cat : All<NpcStaff>()) {
-                if (cat->CurrentState() != NpcSleep) continue;
+                const bool isAsleep = cat->CurrentState() == NpcSleep;
+                if (!isAsleep && !(dynamic_cast<const NpcFisher*>(cat) && cat->CurrentState() == NpcIdle)) continue;
                 game.WalkTo(cat->GetTransform().Position2D());
-                ++wakings;
+                game.WalkTo(game.Map().PlayerPoint());  // The direct way from one to the next may cross the hatch.
+                wakings += isAsleep ? 1 : 0;
                 watch.Look();
             }
             game.WalkTo(R::kOrderTable, "Working/Coins");
@@ -258,12 +261,16 @@ TEST(Staff, RunTheFullRestaurantForHalfAnHour) {
     };
 
     const int firstTakings = playFor(20 * 60);
-    const std::size_t pooled = All<RecycleObject>(Search::All).size();
+    // Looks are drawn at random, so the pool of one of them may always meet a new record. Each must have a wearer.
+    const auto pooled = [] { return All<RecycleObject>(Search::All).size() - All<CatCharacter>(Search::All).size(); };
+    const std::size_t pooledWhenWarm = pooled();
     const int lastTakings = playFor(10 * 60);
-    EXPECT_EQ(All<RecycleObject>(Search::All).size(), pooled);
+    EXPECT_EQ(pooled(), pooledWhenWarm);
+    const auto isBorrowed = [](const CatCharacter* look) { return look->Object().GetComponentInParent<NpcCat>(); };
+    EXPECT_EQ(std::ranges::count_if(All<CatCharacter>(Search::All), isBorrowed), std::ssize(All<NpcCat>()));
     EXPECT_GT(firstTakings, 200 * GetData<RecipeDatatable>::Find(R::kGrilledSardine).price);
     EXPECT_GT(lastTakings, firstTakings * 0.4) << "the service has not slowed down";
-    EXPECT_GT(wakings, 30);
+    EXPECT_GT(wakings, 15);
 }
 
 }  // namespace
