@@ -138,7 +138,9 @@ TEST(Program, KilledAtAnyMomentOfSavingItLeavesAWholeSave) {
     for (int kills = 0; kills < 50; ++kills) {
         const pid_t saver = fork();
         ASSERT_GE(saver, 0);
-        for (int gold = 1; saver == 0; ++gold) write(gold);
+        if (saver == 0) {
+            for (int gold = 1;; ++gold) write(gold);
+        }
         std::this_thread::sleep_for(std::chrono::microseconds(random.Range(0, 15'000)));
         kill(saver, SIGKILL);
         waitpid(saver, nullptr, 0);

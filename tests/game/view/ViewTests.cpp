@@ -36,7 +36,7 @@ TEST(DirectionRotateSystem, MirrorsAndTiltsWithoutTurningUpsideDown) {
     Transform& fish = SceneObject::Create("Fish").GetTransform();
     DirectionRotateSystem turner;
     turner.Initialize(&fish);
-    for (const Vec2 direction : {Vec2(1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(-1, -1), Vec2(2, -1)}) {
+    for (const Vec2& direction : {Vec2(1, 0), Vec2(0, 1), Vec2(0, -1), Vec2(-1, 0), Vec2(-1, -1), Vec2(2, -1)}) {
         turner.UpdateRot(direction);
         EXPECT_LT(Distance(Vec2(fish.LocalToWorld().x), Normalized(direction)), 1e-3f);
         EXPECT_GT(fish.LocalToWorld().y.y, -1e-3f);
