@@ -7,6 +7,7 @@
 #include "game/data/tables/RecipeDatatable.h"
 #include "game/diving/creatures/EnemyController.h"
 #include "game/diving/pickups/GatheringObject.h"
+#include "game/player/PlayerManager.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/tycoon/npc/customer/NpcCustomer.h"
 #include "game/tycoon/popups/boxes/SleepyItemBox.h"
@@ -175,14 +176,14 @@ TEST_F(Fishing, AFisherThatThePlayerSetGoingIsNoLongerIdleAndSleepsInPeace) {
 
 TEST_F(Fishing, ASleeperWakesUpProperlyBeforeItFishesAgain) {
     SendToSleep();
-    std::vector<FsmStateType> states;
-    const Tween watch = Tween::Value(0, 1, 100, [&](int) {
-        if (states.empty() || states.back() != Fisher().CurrentState()) states.push_back(Fisher().CurrentState());
-    });
-    Visit();
-    game.Run(2);
-    watch.Kill();
-    EXPECT_THAT(states, testing::ElementsAre(NpcSleep, NpcAwake, FisherFishing));
+    const Vec3 away = Player().GetPositionVec3();
+    for (const Vec3 place : {Fisher().GetTransform().Position(), away, Fisher().GetTransform().Position()}) {
+        Player().SetPosition(place);
+        game.Run(0.25);
+        EXPECT_EQ(Fisher().CurrentState(), NpcAwake);
+    }
+    game.Run(0.5);
+    EXPECT_EQ(Fisher().CurrentState(), FisherFishing);
     EXPECT_TRUE(HoldsRod());
 }
 
