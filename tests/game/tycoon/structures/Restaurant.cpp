@@ -66,6 +66,10 @@ int Restaurant::Gold() {
 }
 
 void Restaurant::WalkTo(Vec2 point) {
+    WalkTowards(point, [point] { return Distance(Player().GetPositionVec2(), point) < 0.15f; });
+}
+
+void Restaurant::WalkTowards(Vec2 point, const std::function<bool()>& isFarEnough) {
     // An agent that starts where the cat stands knows which way the path leads.
     SceneObject& scout = Spawn("{active: false, components: {NavAgent: {acceleration: 10000}}}");
     NavAgent& agent = *scout.GetComponent<NavAgent>();
@@ -75,7 +79,7 @@ void Restaurant::WalkTo(Vec2 point) {
         scout.SetActive(true);
         agent.SetDestination(ToVec3(point));
         _finger.Steer(*TheJoystick(), Normalized(Vec2(agent.Velocity())));
-        return Distance(Player().GetPositionVec2(), point) < 0.15f;
+        return isFarEnough();
     });
     scout.Destroy();
     _finger.Lift();

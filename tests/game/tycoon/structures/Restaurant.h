@@ -42,6 +42,8 @@ public:
     /// Steers the cat round what is in the way, and lets go of the stick.
     void WalkTo(Vec2 point);
     void WalkTo(int structureId, std::string_view path) { WalkTo(PointOf(structureId, path)); }
+    /// The same, but it lets go as soon as `isFarEnough` says so.
+    void WalkTowards(Vec2 point, const std::function<bool()>& isFarEnough);
     void LeaveAndComeBack();
 
 private:
