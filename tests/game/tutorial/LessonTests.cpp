@@ -51,10 +51,16 @@ TEST(Tutorial, CanBePlayedThroughByTouch) {
 TEST(Tutorial, ACatThatSurfacesWithNoKillIsGivenItsFish) {
     Pupil pupil;
     pupil.Dive();
+    pupil.Step(2);
     pupil.Surface();
     pupil.Step();
     EXPECT_EQ(CoreDB().ItemDB.GetItemCount(Pupil::kSardine), 5);
     EXPECT_EQ(Pupil::Lesson(), "UnlockStructure/BuyOrderTable");
+
+    // They and the gifts pay for all that is asked before the hatch is marked again.
+    const int dives = pupil.Saved().divingCount;
+    ASSERT_TRUE(pupil.PlayUntil("NeedMoreFish/Dive"));
+    EXPECT_EQ(pupil.Saved().divingCount, dives);
     EXPECT_TRUE(pupil.PlayToTheEnd());
 }
 
@@ -111,6 +117,7 @@ class TutorialDive : public testing::TestWithParam<std::string> {};
 TEST_P(TutorialDive, NeitherEndsTheStepNorHangsIt) {
     Pupil pupil;
     ASSERT_TRUE(pupil.PlayUntil(GetParam()));
+    pupil.WalkTo(pupil.Map().PlayerPoint());
     const bool isMarked = GetParam() != "NeedMoreFish/SellOut";
     if (isMarked) ASSERT_TRUE(pupil.RunUntil(Pupil::IsShownTheWay));
     pupil.Step(5);

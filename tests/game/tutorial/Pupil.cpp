@@ -7,11 +7,14 @@
 
 #include "engine/app/Time.h"
 #include "engine/scene/World.h"
+#include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/StructureDatatable.h"
 #include "game/diving/creatures/EnemyController.h"
 #include "game/player/PlayerManager.h"
 #include "game/tutorial/BaseTutorialManager.h"
 #include "game/tutorial/TutorialHelper.h"
+#include "game/tycoon/cooking/CookingHelper.h"
 #include "game/tycoon/money/UnlockTriggerController.h"
 #include "game/tycoon/structures/guest/StructureGuestTableController.h"
 #include "game/tycoon/structures/pickup/StructurePickupTableController.h"
@@ -70,6 +73,7 @@ void Pupil::Act() {
     static const std::map<std::string, int> kPads{
         {"BuyOrderTable", kOrderTable}, {"BuyPickupTable", kPickupTable}, {"BuyTable", kFirstTable},
         {"BuyKitchen", kKitchen},       {"BuySecondTable", kSecondTable}, {"BuyGearStall", kGearStall},
+        {"BuyStaffDesk", kStaffDesk}, {"BuyPan", kPan},
     };
     const std::string lesson = Lesson();
     const std::string step = lesson.substr(lesson.find('/') + 1);
@@ -106,10 +110,21 @@ void Pupil::Visit(Vec2 point) {
 }
 
 void Pupil::Buy(int structureId) {
+    const int owed = CoreDB().OngoingDB.GetRemainedUnlockCost(structureId);
+    if (Gold() < (owed > 0 ? owed : GetData<StructureDatatable>::Find(structureId).unlockCost)) return Earn();
     Visit(At(structureId).PayPad()->GetTransform().Position2D());
-    if (Gold() > 0) return;
-    // Either the last coins are still in the air, or it has to earn more.
-    if (!RunUntil([&] { return !At(structureId).IsLocked(); }, 2)) Dive();
+    std::ignore = RunUntil([&] { return !At(structureId).IsLocked(); }, 3);
+}
+
+void Pupil::Earn() {
+    if (At(kKitchen).IsLocked()) return Dive();
+    Visit(PointOf(kOrderTable, "Working/Coins"));
+    if (Map().GetGuestTableExistDirtiedChair() || Map().GetCookingTableExistCuisine() || Player().CuisineCount() > 0 ||
+        Map().GetPickupTable()->CuisineCount() > 0 || CookingHelper::GetMostExpensiveCookableRecipeId() != 0) {
+        DoNextChore();
+    } else {
+        Dive();
+    }
 }
 
 void Pupil::Hunt() {

@@ -31,6 +31,7 @@ private:
     void DoNextChore();
     void Visit(Vec2 point);
     void Buy(int structureId);
+    void Earn();
 };
 
 }  // namespace saltpaw
