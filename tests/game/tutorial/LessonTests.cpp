@@ -49,6 +49,7 @@ TEST(Tutorial, CanBePlayedThroughByTouch) {
 }
 
 TEST(Tutorial, ACatThatSurfacesWithNoKillIsGivenItsFish) {
+    bool hasDived = false;
     Pupil pupil;
     pupil.Dive();
     pupil.Step(2);
@@ -58,9 +59,9 @@ TEST(Tutorial, ACatThatSurfacesWithNoKillIsGivenItsFish) {
     EXPECT_EQ(Pupil::Lesson(), "UnlockStructure/BuyOrderTable");
 
     // They and the gifts pay for all that is asked before the hatch is marked again.
-    const int dives = pupil.Saved().divingCount;
+    PhaseManager::Instance()->GetPhase(EPhaseType::Diving)->OnEnterEvent += [&hasDived] { hasDived = true; };
     ASSERT_TRUE(pupil.PlayUntil("NeedMoreFish/Dive"));
-    EXPECT_EQ(pupil.Saved().divingCount, dives);
+    EXPECT_FALSE(hasDived);
     EXPECT_TRUE(pupil.PlayToTheEnd());
 }
 

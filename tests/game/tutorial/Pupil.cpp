@@ -112,8 +112,9 @@ void Pupil::Visit(Vec2 point) {
 void Pupil::Buy(int structureId) {
     const int owed = CoreDB().OngoingDB.GetRemainedUnlockCost(structureId);
     if (Gold() < (owed > 0 ? owed : GetData<StructureDatatable>::Find(structureId).unlockCost)) return Earn();
+    const std::string lesson = Lesson();
     Visit(At(structureId).PayPad()->GetTransform().Position2D());
-    std::ignore = RunUntil([&] { return !At(structureId).IsLocked(); }, 3);
+    std::ignore = RunUntil([&] { return Lesson() != lesson; }, 3);
 }
 
 void Pupil::Earn() {
