@@ -55,7 +55,7 @@ TEST(Tutorial, ACatThatSurfacesWithNoKillIsGivenItsFish) {
     pupil.Step(2);
     pupil.Surface();
     pupil.Step();
-    EXPECT_EQ(CoreDB().ItemDB.GetItemCount(Pupil::kSardine), 5);
+    EXPECT_EQ(CoreDB().ItemDB.GetItemCount(Pupil::kSardine), 6);
     EXPECT_EQ(Pupil::Lesson(), "UnlockStructure/BuyOrderTable");
 
     // They and the gifts pay for all that is asked before the hatch is marked again.

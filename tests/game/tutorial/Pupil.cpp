@@ -119,11 +119,12 @@ void Pupil::Buy(int structureId) {
 
 void Pupil::Earn() {
     if (At(kKitchen).IsLocked()) return Dive();
+    const int gold = Gold();
     Visit(PointOf(kOrderTable, "Working/Coins"));
     if (Map().GetGuestTableExistDirtiedChair() || Map().GetCookingTableExistCuisine() || Player().CuisineCount() > 0 ||
         Map().GetPickupTable()->CuisineCount() > 0 || CookingHelper::GetMostExpensiveCookableRecipeId() != 0) {
         DoNextChore();
-    } else {
+    } else if (Gold() == gold) {
         Dive();
     }
 }
