@@ -32,8 +32,12 @@ const LocalData& Save() {
     return CoreDB().CoreData();
 }
 
+int StockOf(int itemId) {
+    return ValueOr(Save().itemData.items.Find(itemId), 0);
+}
+
 int Gold() {
-    return ValueOr(Save().itemData.items.Find(ItemDatabase::GOLD_COIN), 0);
+    return StockOf(ItemDatabase::GOLD_COIN);
 }
 
 int LevelOf(StatusType stat) {
@@ -46,6 +50,14 @@ int LevelOfOffer(int hrBuyId) {
 
 Vec2 CatPosition() {
     return Player().GetPositionVec2();
+}
+
+Vec2 PlaceOf(const Component& thing) {
+    return thing.GetTransform().Position2D();
+}
+
+float DistanceTo(const Component& thing) {
+    return Distance(CatPosition(), PlaceOf(thing));
 }
 
 TycoonMapController& Restaurant() {

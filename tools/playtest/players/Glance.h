@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -18,10 +19,13 @@ bool IsDiving();
 bool IsPlaying();
 
 const LocalData& Save();
+int StockOf(int itemId);
 int Gold();
 int LevelOf(StatusType stat);
 int LevelOfOffer(int hrBuyId);
 Vec2 CatPosition();
+Vec2 PlaceOf(const Component& thing);
+float DistanceTo(const Component& thing);
 TycoonMapController& Restaurant();
 
 const SceneObject& CurrentStage();
@@ -30,6 +34,15 @@ const SceneObject& CurrentStage();
 template <class T>
 std::vector<T*> All() {
     return CurrentStage().GetComponentsInChildren<T>();
+}
+
+/// The wanted `T` that is nearest to the cat, or null.
+template <class T>
+T* Nearest(auto isWanted) {
+    std::vector<T*> things = All<T>();
+    std::erase_if(things, [&](T* thing) { return !isWanted(*thing); });
+    const auto nearest = std::ranges::min_element(things, {}, [](T* thing) { return DistanceTo(*thing); });
+    return nearest == things.end() ? nullptr : *nearest;
 }
 
 }  // namespace Glance

@@ -4,11 +4,7 @@
 
 #include "engine/app/Random.h"
 #include "engine/app/Time.h"
-#include "engine/physics/Collider2D.h"
 #include "game/data/tables/RecipeDatatable.h"
-#include "game/diving/creatures/EnemyController.h"
-#include "game/diving/creatures/EnemySpawner.h"
-#include "game/diving/pickups/GatheringObject.h"
 #include "game/player/PlayerManager.h"
 #include "game/tutorial/BaseTutorialManager.h"
 #include "game/tutorial/TutorialGroupBase.h"
@@ -24,6 +20,7 @@
 #include "game/tycoon/structures/pads/StructureHatchManholeController.h"
 #include "game/tycoon/structures/pickup/StructurePickupTableController.h"
 #include "game/view/hud/ControllerUI.h"
+#include "tools/playtest/players/Diver.h"
 #include "tools/playtest/players/Glance.h"
 #include "tools/playtest/players/Hands.h"
 #include "tools/playtest/players/Session.h"
@@ -34,12 +31,13 @@ namespace saltpaw {
 namespace {
 
 using Glance::All;
+using Glance::Nearest;
+using Glance::PlaceOf;
 using Glance::Restaurant;
 
 constexpr int kHireCashier = 5000;
 constexpr int kHireServer = 5010;
 constexpr int kHireCleaner = 5020;
-constexpr float kShootingRange = 3.5f;
 constexpr double kShortestShift = 120;  // On deck, between two dives, while there is anything to sell.
 
 bool HasHired(int offerId) {
@@ -50,23 +48,8 @@ bool IsOpen(const BaseStructureController* structure) {
     return structure && structure->IsLive() && !structure->IsLocked();
 }
 
-Vec2 PlaceOf(const Component& thing) {
-    return thing.GetTransform().Position2D();
-}
-
 Vec2 BeaconOf(const BaseStructureController& structure) {
     return structure.GetTransform().Find("Working/Beacon")->Position2D();
-}
-
-float DistanceTo(const Component& thing) {
-    return Distance(Glance::CatPosition(), PlaceOf(thing));
-}
-
-template <class T>
-T* Nearest(std::vector<T*> things, auto isWanted) {
-    std::erase_if(things, [&](T* thing) { return !isWanted(*thing); });
-    return things.empty() ? nullptr
-                          : *std::ranges::min_element(things, {}, [](T* thing) { return DistanceTo(*thing); });
 }
 
 int CoinsOn(const MoneyStackController& pile) {
@@ -81,8 +64,7 @@ std::pair<int, int> BestPrices() {
         const RecipeDatatable& recipe = GetData<RecipeDatatable>::Find(id);
         bool isInStock = true;
         for (std::size_t i = 0; i < recipe.ingredients.size(); ++i) {
-            const int* stock = Glance::Save().itemData.items.Find(recipe.ingredients[i]);
-            isInStock &= (stock ? *stock : 0) >= recipe.ingredientsCount[i];
+            isInStock &= Glance::StockOf(recipe.ingredients[i]) >= recipe.ingredientsCount[i];
         }
         if (isInStock) best.first = std::max(best.first, recipe.price);
         best.second = std::max(best.second, recipe.price);
@@ -96,14 +78,6 @@ const TutorialGroupBase* Lesson() {
 
 bool IsToldToDive() {
     return Lesson() && dynamic_cast<Nerimar::Tuto::MoveToDivingMember*>(Lesson()->CurrentMember());
-}
-
-/// As deep as the tank allows with time to spare, and no deeper than the harpoon and the cat's health can cope with.
-float HuntingDepth() {
-    if (Lesson()) return 8;
-    const int strength = std::min(Glance::LevelOf(StatusType::AttackPower), Glance::LevelOf(StatusType::MaxHp));
-    const int endurance = Glance::LevelOf(StatusType::OxygenTankDuration);
-    return std::min(20.0f * static_cast<float>(std::min(strength, endurance)), 145.0f);
 }
 
 class GoalPlayer {
@@ -160,7 +134,7 @@ private:
             return IsOpen(&stove) && stove.IsCuisineExist();
         };
         for (int visits = 0; isNeeded && visits < 3 && Player().CuisineCount() < 6; ++visits) {
-            const StructureCookingTableController* stove = Nearest(All<StructureCookingTableController>(), hasDish);
+            const StructureCookingTableController* stove = Nearest<StructureCookingTableController>(hasDish);
             if (!stove || !_hands.GoTo(BeaconOf(*stove))) break;
             _hands.WaitUntil([=] { return !stove->IsCuisineExist(); }, 1.5);
         }
@@ -183,7 +157,7 @@ private:
         };
         if (HasHired(kHireCleaner) && Restaurant().CompletedPickupCustomerCount() == 0 && !Lesson()) return;
         for (int visits = 0; visits < 4 && Glance::IsOnDeck(); ++visits) {
-            const StructureGuestTableController* table = Nearest(All<StructureGuestTableController>(), isDirty);
+            const StructureGuestTableController* table = Nearest<StructureGuestTableController>(isDirty);
             if (!table || !_hands.GoTo(table->GetTransform().Find("Working/Tips")->Position2D())) return;
             _hands.WaitUntil([=] { return !table->IsDirtiedChairExist(); }, 5);
         }
@@ -194,7 +168,7 @@ private:
         const int worthTheWalk = next && !Lesson() ? next->price / 12 : 0;
         const auto isWorthIt = [=](const MoneyStackController& pile) { return CoinsOn(pile) > worthTheWalk; };
         for (int visits = 0; visits < 5 && Glance::IsOnDeck(); ++visits) {
-            const MoneyStackController* pile = Nearest(All<MoneyStackController>(), isWorthIt);
+            const MoneyStackController* pile = Nearest<MoneyStackController>(isWorthIt);
             if (!pile || !_hands.GoTo(PlaceOf(*pile))) return;
             _hands.WaitUntil([=] { return CoinsOn(*pile) == 0; }, 4);
         }
@@ -225,33 +199,15 @@ private:
         _hands.WaitUntil(Glance::IsDiving, 4);
     }
 
-    /// Swims down, shooting at whatever passes, and then works that depth until the dive ends by itself.
     void Hunt() {
-        const float depth = HuntingDepth();
-        _hands.GoTo({_whim.Range(-4.0f, 4.0f), -depth}, {}, 60);
-        while (Glance::IsDiving()) {
-            const auto isAtHand = [&](const Component& thing) {
-                return DistanceTo(thing) < 9 && -PlaceOf(thing).y < depth + 20;
-            };
-            const EnemyController* prey =
-                Nearest(All<EnemyController>(), [&](const EnemyController& c) { return c.IsHitable() && isAtHand(c); });
-            const GatheringObject* find = Nearest(All<GatheringObject>(), isAtHand);
-            if (find && (!prey || DistanceTo(*find) < DistanceTo(*prey) + 3)) {
-                _hands.GoTo(PlaceOf(*find) + Vec2(0, 0.6f), {}, 5);
-                _hands.WaitUntil([=] { return !find->IsLive(); }, 1.6);
-            } else if (prey) {
-                _hands.GoTo(PlaceOf(*prey), [=] { return DistanceTo(*prey) < kShootingRange; }, 1);
-                _hands.Wait(0.2);
-            } else {
-                _hands.GoTo({_whim.Range(-9.0f, 9.0f), _whim.Range(-10.0f, 10.0f) - depth}, {}, 2.5);
-            }
-        }
+        _diver.Dive(Lesson() != nullptr);
         _surfacedAt = Time::Now();
     }
 
     Session& _session;
     Hands _hands;
     RandomSource _whim;
+    Diver _diver{_hands, _whim};
     const TutorialMemberBase* _stepRead = nullptr;
     int _idleRounds = 0;
     double _surfacedAt = 0;

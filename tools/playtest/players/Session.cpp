@@ -81,7 +81,7 @@ void Session::NoteProgress(double now) {
         _lastPurchase = now;
         if (_options.tellsPurchases) {
             fmt::print("{:5.1f} min: {} structures (the last {}), {} staff levels, {} upgrades, {} dives, {} dishes, {} gold\n", now / 60,
-                       structures.size(), save.ongoingData.lastUnlockStructureId, hired, upgraded, _report.dives, _report.dishesServed, Glance::Gold());
+                       structures.size(), structures.empty() ? 0 : structures.back(), hired, upgraded, _report.dives, _report.dishesServed, Glance::Gold());
         }
     }
     if (std::exchange(_lessons, lessons) != lessons) _lastLesson = now;
