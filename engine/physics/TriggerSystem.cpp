@@ -44,6 +44,11 @@ TriggerSystem::TriggerSystem() {
     App::Current().OnPhase(FramePhase::Triggers, {this, &TriggerSystem::Step});
 }
 
+b2DynamicTree& TriggerSystem::TreeOf(int layer) {
+    while (std::ssize(_trees) <= layer) _trees.emplace_back();
+    return _trees[static_cast<std::size_t>(layer)];
+}
+
 void TriggerSystem::Add(Collider2D& collider) {
     collider._shape = collider.WorldShape();
     collider._poseVersion = collider.GetTransform().PoseVersion();
@@ -51,19 +56,23 @@ void TriggerSystem::Add(Collider2D& collider) {
     collider._travel = {};
     collider._hasChanged = true;
     collider._serial = _nextSerial++;
-    collider._proxy = _tree.CreateProxy(ToBox(collider._shape.Bounds()), &collider);
+    collider._proxy = TreeOf(collider._layer).CreateProxy(ToBox(collider._shape.Bounds()), &collider);
     _colliders.Add(collider._entry, collider);
 }
 
 void TriggerSystem::Remove(Collider2D& collider) {
     collider._entry.Leave();
-    _tree.DestroyProxy(collider._proxy);
+    TreeOf(collider._layer).DestroyProxy(collider._proxy);
     ReportExits([&](const Contact& contact) { return contact.sides[0] == &collider || contact.sides[1] == &collider; });
 }
 
 void TriggerSystem::Follow(Collider2D& collider) {
     const int layer = collider.Object().Layer();
-    if (std::exchange(collider._layer, layer) != layer) collider._hasChanged = true;
+    if (collider._layer != layer) {
+        TreeOf(std::exchange(collider._layer, layer)).DestroyProxy(collider._proxy);
+        collider._proxy = TreeOf(layer).CreateProxy(ToBox(collider._shape.Bounds()), &collider);
+        collider._hasChanged = true;
+    }
     const std::uint32_t version = collider.GetTransform().PoseVersion();
     if (std::exchange(collider._poseVersion, version) == version) return;
 
@@ -73,7 +82,7 @@ void TriggerSystem::Follow(Collider2D& collider) {
     const Vec2 moved = bounds.Center() - before;
     collider._travel += moved;
     collider._hasChanged = true;
-    _tree.MoveProxy(collider._proxy, ToBox(bounds), {moved.x, moved.y});
+    TreeOf(collider._layer).MoveProxy(collider._proxy, ToBox(bounds), {moved.x, moved.y});
 }
 
 void TriggerSystem::Step() {
@@ -99,8 +108,7 @@ void TriggerSystem::Step() {
 
 bool TriggerSystem::CanMeet(const Collider2D& a, const Collider2D& b) const {
     // Two colliders without a body count as sharing one.
-    return (a.trigger || b.trigger) && a._body.Get() != b._body.Get() &&
-           (Layers::Current().MeetsMask(a._layer) >> b._layer & 1) != 0;
+    return (a.trigger || b.trigger) && a._body.Get() != b._body.Get();
 }
 
 void TriggerSystem::FindContacts(Collider2D& collider) {
@@ -112,7 +120,7 @@ void TriggerSystem::FindContacts(Collider2D& collider) {
 
     // What it only passed on the way must be left again in the next step, even if it stops here.
     collider._hasChanged = isSwept;
-    ForEachNear(_tree, reach, [&](Collider2D& other) {
+    const auto meet = [&](Collider2D& other) {
         if (!CanMeet(collider, other)) return;
         const bool overlaps = collider._shape.Overlaps(other._shape);
         const auto known = std::ranges::find_if(_contacts, [&](const Contact& contact) {
@@ -125,7 +133,11 @@ void TriggerSystem::FindContacts(Collider2D& collider) {
         }
         const auto hit = isSwept ? collider._shape.HitOnTheWay(travel, other._shape) : std::nullopt;
         if (overlaps || hit) _contacts.push_back({{&collider, &other}, hit.value_or(0)});
-    });
+    };
+    const std::uint32_t meets = Layers::Current().MeetsMask(collider._layer);
+    for (std::size_t layer = 0; layer < _trees.size(); ++layer) {
+        if ((meets >> layer & 1) != 0) ForEachNear(_trees[layer], reach, meet);
+    }
 }
 
 // A callback may end any contact, so these two search afresh after each one.

@@ -2,6 +2,7 @@
 
 #include <box2d/b2_dynamic_tree.h>
 
+#include <deque>
 #include <span>
 #include <vector>
 
@@ -38,7 +39,10 @@ private:
     template <class IsOver>
     void ReportExits(IsOver isOver);
 
-    b2DynamicTree _tree;
+    b2DynamicTree& TreeOf(int layer);
+
+    /// One for each layer in use, so that a crowd whose members never meet never looks at itself.
+    std::deque<b2DynamicTree> _trees;
     ActiveList<Collider2D> _colliders;
     std::vector<Contact> _contacts;
     std::vector<Collider2D*> _changed;

@@ -21,6 +21,7 @@ void DivingMapController::InitializeByFactory(RestoreAction restore) {
     Object().ForEachInChildren<EnemySpawner>(Search::All, [this](auto& found) { _enemySpawners.push_back(found); });
     Object().ForEachInChildren<GatheringObjectSpawner>(
         Search::All, [this](auto& found) { _gatheringObjectSpawners.push_back(found); });
+    BuildNavMesh();  // Now, behind the title, rather than in the frame of the first dive.
 }
 
 Vec3 DivingMapController::DivingPoint() const {

@@ -177,7 +177,7 @@ TEST_F(Fishing, AFisherThatThePlayerSetGoingIsNoLongerIdleAndSleepsInPeace) {
 TEST_F(Fishing, ASleeperWakesUpProperlyBeforeItFishesAgain) {
     SendToSleep();
     const Vec3 away = Player().GetPositionVec3();
-    for (const Vec3 place : {Fisher().GetTransform().Position(), away, Fisher().GetTransform().Position()}) {
+    for (const Vec3& place : {Fisher().GetTransform().Position(), away, Fisher().GetTransform().Position()}) {
         Player().SetPosition(place);
         game.Run(0.25);
         EXPECT_EQ(Fisher().CurrentState(), NpcAwake);
