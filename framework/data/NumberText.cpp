@@ -10,9 +10,7 @@ namespace {
 
 template <class Number>
 std::optional<Number> Parse(std::string_view text) {
-    constexpr std::string_view kSpace = " \t\r\n\v\f";
-    text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
-    text = text.substr(0, text.find_last_not_of(kSpace) + 1);
+    text = Trimmed(text);
     if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
 
     Number number{};
@@ -22,6 +20,12 @@ std::optional<Number> Parse(std::string_view text) {
 }
 
 }  // namespace
+
+std::string_view Trimmed(std::string_view text) {
+    constexpr std::string_view kSpace = " \t\r\n\v\f";
+    text.remove_prefix(std::min(text.find_first_not_of(kSpace), text.size()));
+    return text.substr(0, text.find_last_not_of(kSpace) + 1);
+}
 
 std::optional<int> ParseInt(std::string_view text) {
     return Parse<int>(text);

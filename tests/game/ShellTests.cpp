@@ -12,6 +12,7 @@
 #include "game/data/tables/ItemDropDatatable.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
+#include "game/shell/LoadingMapSystem.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/shell/phases/PhaseManager.h"
 #include "game/view/ItemDropManager.h"
@@ -53,18 +54,23 @@ TEST(Shell, BootsChangesPhaseBothWaysQuitsAndBootsFromItsSave) {
     EXPECT_FALSE(again.At(Restaurant::kOrderTable).IsLocked());
 }
 
-TEST(Saving, ThePeriodicSaveRestsWithoutFocusAndStartsAgainWithIt) {
-    Restaurant game(Restaurant::SaveWith(1));
-    CoreDB().ItemDB.IncreaseItem(kGold, 1);
-    game.GetApp().SetFocused(false);
-    EXPECT_EQ(GoldOnDisk(), 2);
+TEST(Saving, ThePeriodicSaveRestsWhileThePlayerIsAwayAndStartsAgainAfterwards) {
+    for (const bool byPause : {false, true}) {
+        Restaurant game(Restaurant::SaveWith(1));
+        const auto setAway = [&](bool isAway) {
+            byPause ? game.GetApp().SetPaused(isAway) : game.GetApp().SetFocused(!isAway);
+        };
+        CoreDB().ItemDB.IncreaseItem(kGold, 1);
+        setAway(true);
+        EXPECT_EQ(GoldOnDisk(), 2);
 
-    CoreDB().ItemDB.IncreaseItem(kGold, 1);
-    game.Run(61);
-    EXPECT_EQ(GoldOnDisk(), 2);
-    game.GetApp().SetFocused(true);
-    game.Run(61);
-    EXPECT_EQ(GoldOnDisk(), 3);
+        CoreDB().ItemDB.IncreaseItem(kGold, 1);
+        game.Step(61 * 60);
+        EXPECT_EQ(GoldOnDisk(), 2);
+        setAway(false);
+        game.Run(61);
+        EXPECT_EQ(GoldOnDisk(), 3);
+    }
 }
 
 TEST(Saving, TheRequestsOfOneFrameAreOneWriteOfTheStateLastAskedFor) {
@@ -196,6 +202,25 @@ TEST(EventBus, AnEventWithoutAContainerIsLogged) {
     EventSystem::Notice(ObserveEventType::OnLeavePhase, EmptyData());
     EXPECT_EQ(heard, 1);
     EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::EndsWith("= TestData")));
+}
+
+TEST(Transition, TheWaveTakesASecondOfGameTimeAndANewOneCutsItShort) {
+    Restaurant game(Restaurant::SaveWith(0));
+    std::string done;
+    LoadingMapSystem::OnStartEnter([&] { done += 'a'; });
+    Time::SetScale(0);
+    game.Step(120);
+    Time::SetScale(1);
+    game.Run(0.9);
+    EXPECT_EQ(done, "");
+    game.Run(0.2);
+    EXPECT_EQ(done, "a");
+
+    LoadingMapSystem::OnStartEnter([&] { done += 'b'; });
+    LoadingMapSystem::OnStartEnterAfterLoop([&] { done += 'c'; });
+    EXPECT_EQ(done, "ac");
+    game.Run(2);
+    EXPECT_EQ(done, "ac");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/device/HttpRequest.h"
 #include "engine/storage/Preferences.h"
 #include "framework/core/Pimble.h"
+#include "framework/data/NumberText.h"
 #include "framework/services/network/IpApiData.h"
 #include "framework/services/network/SMCC.h"
 
@@ -42,12 +43,6 @@ bool IsLetter(char c) {
 
 bool IsCountryCode(std::string_view text) {
     return text.size() == 2 && std::ranges::all_of(text, IsLetter);
-}
-
-std::string Trim(const std::string& text) {
-    constexpr const char* kWhiteSpace = " \t\r\n\v\f";
-    const std::size_t first = text.find_first_not_of(kWhiteSpace);
-    return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(kWhiteSpace) + 1 - first);
 }
 
 /// None, with the reason in the error log, when the request fails.
@@ -100,7 +95,8 @@ Task<std::string> CountryCodeGetter::GetIP() {
     std::vector<std::string> services = Settings().echoServices;
     Pimble::Shuffle(services);
     for (const std::string& service : services) {
-        const std::string answer = Trim((co_await Fetch(service)).value_or(""));
+        const std::string reply = (co_await Fetch(service)).value_or("");
+        const std::string answer(Trimmed(reply));
         // The answer becomes part of a URL, so nothing but an address will do.
         if (IsIpAddress(answer)) co_return answer;
     }

@@ -39,10 +39,6 @@ Manager& Required() {
     return *manager;
 }
 
-void RequireTemplate(bool exists, const std::string& key) {
-    if (!exists) throw ContentError("the template " + key + " is missing");
-}
-
 }  // namespace
 
 Task<> PhaseInitialize::OnInitAsync() {
@@ -75,10 +71,10 @@ Task<> PhaseInitialize::OnInitAsync() {
     Required<MaterialBlockManager>().AllocateBlock();
     co_await Required<FactoryManager>().Initialize();
 
-    for (const char* map : {PhaseTycoon::kMapKey, PhaseDiving::kMapKey})
-        RequireTemplate(Pools().Map.HasFactory(map), map);
+    for (const std::string map : {PhaseTycoon::kMapKey, PhaseDiving::kMapKey}) {
+        if (!Pools().Map.HasFactory(map)) throw ContentError("the template " + map + " is missing");
+    }
     Required<PlayerManager>().Initialize();
-    RequireTemplate(Player().Controller(), "Player");
     LoadData();
     co_await WaitUntil([endTime] { return Time::Now() >= endTime; });
     if (title) title->Close();

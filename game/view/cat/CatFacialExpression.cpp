@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/app/Log.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/SpriteRenderer.h"
-#include "framework/core/FXController.h"
-#include "game/shell/assets/FactoryManager.h"
+#include "game/view/Effects.h"
 
 namespace saltpaw {
 
@@ -40,8 +40,7 @@ void CatFacialExpression::UpdateFace(CatFaceType faceType) {
     if (mouthRenderer) mouthRenderer->sprite = face->mouthSprite;
     if (emotionRenderer) emotionRenderer->color = face->emotionColor;
 
-    if (face->fxName.empty() || !_root) return;
-    if (FXController* effect = Pools().FXController.GetObject(face->fxName)) effect->Play(_root, _root->Position());
+    if (!face->fxName.empty() && _root) PlayEffect(face->fxName, _root->Position(), _root);
 }
 
 }  // namespace saltpaw

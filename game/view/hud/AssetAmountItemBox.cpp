@@ -29,9 +29,9 @@ void AssetAmountItemBox::UpdateAssetAmount(int targetAmount, bool useAnimation) 
     _handle.Kill();
     ShowAmount(useAnimation ? _prevAmount : targetAmount);
     if (useAnimation) {
-        _handle = Tween::Value(_prevAmount, targetAmount, animationDuration, [this](int value) {
-                      ShowAmount(value);
-                  }).SetTarget(*this);
+        _handle = Tween::Value(_prevAmount, targetAmount, animationDuration, [this](int value) { ShowAmount(value); })
+                      .SetTarget(*this)
+                      .SetUnscaled();
         if (targetAmount == 0) _handle.OnComplete({this, &AssetAmountItemBox::Hide});
     }
     _prevAmount = targetAmount;
@@ -43,6 +43,7 @@ void AssetAmountItemBox::DoFadeOutDisable() {
     Tween::Sequence()
         .AppendInterval(animationDuration)
         .SetTarget(*canvasGroup)
+        .SetUnscaled()
         .OnComplete({this, &AssetAmountItemBox::Hide});
 }
 

@@ -61,7 +61,8 @@ void IndicatorUI::StartBounce() {
     indicatorArrow->SetAnchoredPosition({0, 0});
     _arrowHandle = Tween::Property(*indicatorArrow, &UiRect::AnchoredPosition, &UiRect::SetAnchoredPosition,
                                    {kBouncePixels, 0}, kBounceSeconds)
-                       .SetLoops(Tween::kForever, LoopType::Yoyo);
+                       .SetLoops(Tween::kForever, LoopType::Yoyo)
+                       .SetUnscaled();
 }
 
 }  // namespace saltpaw

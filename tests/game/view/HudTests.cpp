@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include "engine/app/Screen.h"
+#include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
 #include "game/data/DataManager.h"
@@ -37,7 +38,9 @@ TEST(AssetAmountUI, CountsOnFromTheLastTargetAndHidesWhatRunsOut) {
     app.Step(2);
     counters.UpdateAssetType(Restaurant::kSardine, 0, true);
     EXPECT_EQ(TextsOf(*BoxesOf<AssetAmountItemBox>(counters).at(1)), "500");
-    app.Run(0.5);
+    Time::SetScale(0);
+    app.Step(30);
+    Time::SetScale(1);
     EXPECT_EQ(TextsOf(counters), "1234567");
 
     counters.UpdateAssetType(Restaurant::kSardine, 0, false);

@@ -9,9 +9,12 @@
 #include "game/view/flash/ColorEffectSystem.h"
 #include "game/view/hud/ControllerUI.h"
 #include "game/view/markers/Indicator.h"
+#include "game/view/markers/PointerArrowController.h"
 #include "game/view/systems/CircleTimerSystem.h"
 #include "game/view/systems/DelayActionSystem.h"
 #include "game/view/systems/DirectionRotateSystem.h"
+#include "game/view/systems/OffsetBezierHelper.h"
+#include "game/view/world/WorldUIManager.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
@@ -116,6 +119,61 @@ TEST(Indicator, FollowsThePlayerUntilItGoesBackToItsPool) {
     Player().SetPosition(start);
     game.Step(2);
     EXPECT_EQ(indicator.GetTransform().Position(), last);
+}
+
+TEST(PointerArrow, KeepsItsLookForAnUnknownOneAndRestsInItsPool) {
+    Restaurant game(Restaurant::SaveWith(0));
+    PointerArrowController& pointer = *Pools().PointerArrow.GetDefaultObject();
+    const SpriteRenderer& arrow = *pointer.Object().GetComponentInChildren<SpriteRenderer>();
+    pointer.ShowArrow({}, ArrowType::SmallRed);
+    game.Run(0.2);
+    pointer.ShowArrow({}, ArrowType::None);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre("ArrowType is not supported"));
+    EXPECT_EQ(arrow.sprite->Name(), "PointerSmall_Red");
+    EXPECT_EQ(arrow.GetTransform().LocalPosition().y, 0);
+
+    game.Run(0.2);
+    const float height = arrow.GetTransform().LocalPosition().y;
+    EXPECT_GT(height, 0);
+    pointer.Restore();
+    game.Run(0.1);
+    EXPECT_EQ(arrow.GetTransform().LocalPosition().y, height);
+}
+
+TEST(OffsetBezierHelper, AFlightEndsWhereItsTargetHasGone) {
+    TestApp app;
+    Vec3 target{5, 0, 0};
+    Vec3 flier;
+    OffsetBezierHelper::DoBezierCurve([] { return Vec3(); }, [&] { return target; }, [&](Vec3 at) { flier = at; }, 1,
+                                      OffsetBezierSystem());
+    app.Run(0.5);
+    target = {-2, 7, 3};
+    app.Run(1);
+    EXPECT_LT(Distance(flier, Vec3(-2, 7, 0)), 1e-4f);
+}
+
+TEST(WorldUIManager, ABarFollowsItsOwnerUnturnedAndIsForgottenWithIt) {
+    TestApp app;
+    app.Register<WorldUIManager>();
+    app.Spawn("{components: {WorldUIManager: {canvas: Bars}}, children: [{name: Bars}]}");
+    WorldUIManager& bars = *WorldUIManager::Instance();
+    bars.Initialize();
+    Transform& fish = app.Spawn("{children: [{name: Bar, position: [1, 2]}]}").GetTransform();
+    Transform& bar = *fish.Find("Bar");
+
+    bars.AddHpBarUI(&fish, bar);
+    fish.SetPosition({10, 0, 0});
+    fish.SetRotation(Euler(0, 180, 0));
+    app.Step();
+    EXPECT_EQ(bar.Position(), Vec3(11, 2, 0));
+    bars.RemoveHpBarUI(&fish);
+    bars.RemoveHpBarUI(&fish);
+    EXPECT_EQ(bar.Parent(), &fish);
+
+    bars.AddHpBarUI(&fish, bar);
+    fish.Object().Destroy();
+    app.Step(3);
+    EXPECT_FALSE(bars.IsLive());
 }
 
 }  // namespace
