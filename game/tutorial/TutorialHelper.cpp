@@ -12,8 +12,7 @@ bool IsPhase(EPhaseType phase) {
 }
 
 TycoonMapController* GetTycoonMap() {
-    const auto* phase = dynamic_cast<PhaseTycoon*>(PhaseManager::Instance()->GetPhase(EPhaseType::Tycoon));
-    return phase ? phase->Map() : nullptr;
+    return PhaseTycoon::LatestMap();
 }
 
 bool IsRestaurantOpen() {

@@ -6,6 +6,7 @@
 #include "game/shell/AllString.h"
 #include "game/shell/LoadingMapSystem.h"
 #include "game/shell/assets/FactoryManager.h"
+#include "game/shell/phases/PhaseManager.h"
 #include "game/tutorial/BaseTutorialManager.h"
 #include "game/tycoon/map/TycoonMapController.h"
 #include "game/tycoon/popups/SleepyDisplayUI.h"
@@ -14,6 +15,12 @@
 #include "game/view/hud/MainButtonHudUI.h"
 
 namespace saltpaw {
+
+TycoonMapController* PhaseTycoon::LatestMap() {
+    const PhaseManager* phases = PhaseManager::Instance();
+    const auto* phase = phases ? dynamic_cast<PhaseTycoon*>(phases->GetPhase(EPhaseType::Tycoon)) : nullptr;
+    return phase ? phase->Map() : nullptr;
+}
 
 void PhaseTycoon::OnEnter(EPhaseType /*prevPhaseType*/) {
     LoadingMapSystem::OnStartEnterAfterLoop([this] { OpenRestaurant(); });

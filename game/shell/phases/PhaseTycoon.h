@@ -13,6 +13,8 @@ public:
 
     /// The map of the latest entry.
     TycoonMapController* Map() const { return _map; }
+    /// The same for the app's phase. Null until the restaurant is first entered.
+    static TycoonMapController* LatestMap();
 
 private:
     void OnEnter(EPhaseType prevPhaseType) override;

@@ -8,23 +8,12 @@
 #include "game/data/tables/StructureDatatable.h"
 #include "game/shell/AllString.h"
 #include "game/shell/AllTagAndLayer.h"
-#include "game/shell/phases/PhaseManager.h"
 #include "game/shell/phases/PhaseTycoon.h"
 #include "game/tycoon/map/TycoonMapController.h"
 #include "game/tycoon/money/UnlockTriggerController.h"
 #include "game/view/Effects.h"
 
 namespace saltpaw {
-namespace {
-
-/// Null until the restaurant is first entered.
-TycoonMapController* CurrentMap() {
-    const PhaseManager* phases = PhaseManager::Instance();
-    const auto* phase = phases ? dynamic_cast<PhaseTycoon*>(phases->GetPhase(EPhaseType::Tycoon)) : nullptr;
-    return phase ? phase->Map() : nullptr;
-}
-
-}  // namespace
 
 void BaseStructureController::Describe(Fields& fields) {
     fields("structureId", structureId);
@@ -101,7 +90,7 @@ void BaseStructureController::Unlock(bool useEffect) {
 }
 
 void BaseStructureController::SetActivateChainStructure(bool value) {
-    const TycoonMapController* map = CurrentMap();
+    const TycoonMapController* map = PhaseTycoon::LatestMap();
     if (!map) return;
 
     for (const int id : _structureDatatable->chainStructureIds) {

@@ -3,9 +3,9 @@
 #include "engine/assets/Fields.h"
 #include "framework/core/Pimble.h"
 #include "framework/data/GetData.h"
-#include "game/data/tables/RecipeDatatable.h"
 #include "game/diving/creatures/EnemyController.h"
 #include "game/diving/pickups/GatheringObject.h"
+#include "game/tycoon/cooking/CookingHelper.h"
 
 namespace saltpaw {
 
@@ -30,10 +30,9 @@ void ItemAmountSystem::OnAddGatheringObject(int id, GatheringObject& object) {
 }
 
 void ItemAmountSystem::OnCompleteCookCuisine(const OnCompleteCookCuisineData& data) {
-    const RecipeDatatable& recipe = GetData<RecipeDatatable>::Find(data.RecipeId);
-    for (std::size_t i = 0; i < std::min(recipe.ingredients.size(), recipe.ingredientsCount.size()); ++i) {
-        for (int used = 0; used < recipe.ingredientsCount[i]; ++used) OnRemoveItem(recipe.ingredients[i]);
-    }
+    CookingHelper::AllIngredientsForeach(data.RecipeId, [this](int ingredientId, int amount) {
+        for (int used = 0; used < amount; ++used) OnRemoveItem(ingredientId);
+    });
 }
 
 void ItemAmountSystem::OnRemoveItem(int id) {

@@ -20,6 +20,11 @@ void StructureAquariumController::Describe(Fields& fields) {
     fields("creatureControlSystem", creatureControlSystem);
 }
 
+void StructureAquariumController::OnOnceInitialize() {
+    creatureControlSystem.Initialize();
+    _isSetUp = true;
+}
+
 void StructureAquariumController::Unlock(bool useEffect) {
     BaseStructureController::Unlock(useEffect);
     lockedObstacle->SetActive(false);
@@ -38,6 +43,8 @@ void StructureAquariumController::_OnLeaveTycoon() {
 }
 
 void StructureAquariumController::Spawn() {
+    // A tank whose row is not locked is unlocked before it knows its water; it fills when the restaurant is entered.
+    if (!_isSetUp) return;
     if (!std::exchange(_isSpawned, true)) creatureControlSystem.SpawnCreature();
 }
 

@@ -12,7 +12,7 @@ public:
     void Unlock(bool useEffect) override;
 
 private:
-    void OnOnceInitialize() override { creatureControlSystem.Initialize(); }
+    void OnOnceInitialize() override;
     void _OnEnterTycoon() override;
     void _OnLeaveTycoon() override;
     /// Fills the tank, once in each visit.
@@ -21,6 +21,7 @@ private:
     Ref<SceneObject> lockedObstacle;
     CreatureControlSystem creatureControlSystem;
 
+    bool _isSetUp = false;
     bool _isSpawned = false;
 };
 

@@ -1,17 +1,21 @@
 #include <gtest/gtest.h>
 #include "engine/app/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/HrDatatable.h"
 #include "game/data/tables/RecipeDatatable.h"
 #include "game/data/tables/StatusDatatable.h"
+#include "game/player/PlayerManager.h"
 #include "game/shell/EventSystem.h"
 #include "game/shell/phases/PhaseManager.h"
 #include "game/tycoon/popups/PopupHrManagement.h"
 #include "game/tycoon/popups/PopupKitchenManagement.h"
 #include "game/tycoon/popups/PopupRecipeList.h"
 #include "game/tycoon/popups/PopupUpgradeCharacter.h"
+#include "game/tycoon/popups/SleepyDisplayUI.h"
 #include "game/view/CommonSo.h"
 #include "game/view/hud/MainButtonHudUI.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
@@ -158,6 +162,60 @@ TEST(PopupUpgradeCharacter, SellsEachPriceRowOnceAndPublishesTheIncrement) {
     EXPECT_EQ(published, (std::vector{0.5f, 0.5f}));
     EXPECT_EQ(TextsOf(*rows[0]), "Lv.3|Claws|Ow|6|Max");
     EXPECT_TRUE(IsPriceRed(*rows[0]));
+}
+
+TEST(Popups, TheLastRowOfEachCanBeReachedAndUsed) {
+    LocalData save = Restaurant::FullSave(1'000'000);
+    const int hireFisher = 5030;
+    save.upgradeData.hrUpgrades[hireFisher] = 2;
+    PopupDeck deck(save);
+    const auto buys = [&](const Component& row) {
+        const int before = deck.Gold();
+        if (deck.ScrollTo(PartOf(row, "Buy"))) deck.Tap(row, "Buy");
+        return deck.Gold() < before;
+    };
+
+    deck.Tap(ScreenOf<MainButtonHudUI>(), "Staff");
+    deck.Tap(*BoxesOf<HrToggleItemBox>(ScreenOf<PopupHrManagement>()).back());
+    EXPECT_TRUE(buys(*BoxesOf<HrBuyItemBox>(ScreenOf<PopupHrManagement>()).back()));
+    deck.PressBack();
+
+    deck.Tap(ScreenOf<MainButtonHudUI>(), "Kitchen");
+    const RecipeConfigItemBox& stove = *BoxesOf<RecipeConfigItemBox>(ScreenOf<PopupKitchenManagement>()).back();
+    ASSERT_TRUE(deck.ScrollTo(PartOf(stove, "Recipes")));
+    deck.Tap(stove, "Recipes");
+    EXPECT_TRUE(Shows(ScreenOf<PopupRecipeList>()));
+    deck.PressBack();
+    deck.PressBack();
+
+    deck.StandOn(Restaurant::kGearStall);
+    EXPECT_TRUE(buys(*BoxesOf<UpgradeItemBox>(ScreenOf<PopupUpgradeCharacter>()).back()));
+}
+
+TEST(SleepyDisplayUI, HasButtonsForTheThreeLongestAsleepAndEachShowsItsCat) {
+    LocalData save = Restaurant::FullSave(0);
+    const int hireServer = 5010;
+    save.upgradeData.hrUpgrades[hireServer] = 5;
+    PopupDeck deck(save);
+    const std::vector<NpcServer*> cats = World::Current().FindAll<NpcServer>();
+    ASSERT_EQ(cats.size(), 4u);
+    for (int i = 0; NpcServer * cat : cats) {
+        cat->GetTransform().SetPosition(ToVec3(deck.PointOf(Restaurant::kFirstTable + 2 * i++, "Working/Tips")));
+        cat->Sleep();
+    }
+    deck.Run(2);
+    const auto buttons = [] { return BoxesOf<SleepyItemBox>(ScreenOf<SleepyDisplayUI>()); };
+    EXPECT_EQ(buttons().size(), 3u);
+
+    cats[1]->DoAwake();
+    deck.Run(0.5);
+    ASSERT_EQ(buttons().size(), 3u);
+    const auto onScreen = [](Vec3 position) { return Vec2(Camera::Main()->WorldToViewportPoint(position)); };
+    const Vec2 middle = onScreen(Player().GetPositionVec3());
+    deck.Tap(*buttons()[2]);
+    EXPECT_LT(Distance(onScreen(cats[3]->GetTransform().Position()), middle), 0.02f);
+    deck.Run(1);
+    EXPECT_LT(Distance(onScreen(Player().GetPositionVec3()), middle), 0.02f);
 }
 
 TEST(PopupKitchenManagement, LeadsToTheRecipeListWhereOnlyKnownRecipesCanBeChosen) {

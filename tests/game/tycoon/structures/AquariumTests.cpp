@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/assets/Fields.h"
+#include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/StructureDatatable.h"
 #include "game/diving/creatures/EnemyController.h"
 #include "game/diving/pickups/GatheringObject.h"
 #include "game/player/PlayerManager.h"
@@ -57,6 +59,20 @@ TEST(Aquarium, IsFilledOnceInEachVisitAndKeepsItsFishIn) {
         }
     }
     EXPECT_NE(PlacesOf<EnemyController>(), before);
+}
+
+TEST(Aquarium, OneThatIsNotSoldIsFilledInsideItsGlass) {
+    Restaurant game(Restaurant::SaveWith(0));
+    BaseStructureController& tank = Instantiate(game.At(kAquarium), &game.Map().GetTransform());
+    tank.Object().SetActive(true);
+    tank.GetTransform().SetPosition(game.At(kAquarium).GetTransform().Position());
+    const_cast<StructureDatatable&>(GetData<StructureDatatable>::Find(kAquarium)).isLocked = false;
+
+    tank.OnceInitialize(game.Map());
+    tank.LoadData();
+    tank.OnEnterTycoon();
+    ASSERT_FALSE(PlacesOf<GatheringObject>().empty());
+    for (const Vec3& at : PlacesOf<GatheringObject>()) EXPECT_LT(Distance(at, tank.GetTransform().Position()), 3);
 }
 
 struct ThrowingTank final : Component {

@@ -5,7 +5,10 @@
 #include "engine/render/text/WorldText.h"
 #include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/HrDatatable.h"
 #include "game/data/tables/RecipeDatatable.h"
+#include "game/data/tables/StructureDatatable.h"
+#include "game/data/tables/UpgradeDatatable.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/shell/phases/PhaseManager.h"
@@ -237,6 +240,49 @@ TEST(BusyService, QuittingAtAnyMomentNeitherLosesNorDoublesGold) {
         ExpectBack(*game, saved);
     }
     EXPECT_GT(game->Gold(), 0);
+}
+
+TEST(ImpossibleSave, LosesItsUnknownIdsAndHasItsNumbersBroughtIntoRange) {
+    constexpr int kUnknown = 987654, kHuge = 2'000'000'000;
+    LocalData save = R::SmallSave(123);
+    save.itemData.items[R::kSardine] = -5;
+    save.itemData.items[kUnknown] = 1;
+    save.recipeData.unlockedRecipeIds = {kUnknown, R::kGrilledSardine, R::kGrilledSardine};
+    save.upgradeData.hrUpgrades = {{kServers, kHuge}, {kCleaners, -1}, {kUnknown, 3}};
+    save.upgradeData.upgradeLevels = {{StatusType::MaxHp, kHuge}, {StatusType::AttackPower, -1}};
+    OngoingData& floor = save.ongoingData;
+    floor.unlockStructurs.push_back(kUnknown);
+    floor.structureRemainedUnlockCost = {{R::kSecondTable, kHuge}, {R::kGearStall, -1}};
+    floor.waitingCustomerCount = -3;
+    floor.dirtiedTables[R::kFirstTable] = -2;
+    floor.remainedCuisineIds = {kUnknown, R::kGrilledSardine};
+    floor._cookingTableCuisineIds[R::kBoard] = {R::kGrilledSardine, kUnknown};
+    floor.stackedMoneys = {{R::kOrderTable, {-9, 7}}, {kUnknown, {50}}};
+    Restaurant game(save);
+
+    EXPECT_THAT(game.TakeWarnings(), testing::Contains(testing::HasSubstr("The save held impossible")));
+    EXPECT_EQ(Wealth(game), 123 + 7);
+    EXPECT_EQ(Sardines(), 0);
+    EXPECT_EQ(CoreDB().ItemDB.GetItemCount(kUnknown), 0);
+    EXPECT_THAT(CoreDB().RecipeDB.GetUnlockedRecipeIds(), testing::ElementsAre(R::kGrilledSardine));
+
+    auto& levels = CoreDB().UpgradeDB;
+    const auto& health = *std::ranges::find(GetData<UpgradeInfoDatatable>::FindAll(), StatusType::MaxHp,
+                                            &UpgradeInfoDatatable::statusType);
+    EXPECT_EQ(levels.GetHrUpgradesLevel(kServers), GetData<HrBuyDatatable>::Find(kServers).maxLevel);
+    EXPECT_EQ(levels.GetHrUpgradesLevel(kCleaners), 1);
+    EXPECT_EQ(levels.GetUpgradeLevel(StatusType::MaxHp),
+              1 + std::ssize(GetData<UpgradeCostDatatable>::FindGroup(health.upgradeCostId)));
+    EXPECT_EQ(levels.GetUpgradeLevel(StatusType::AttackPower), 1);
+
+    EXPECT_THAT(game.Saved().unlockStructurs, testing::Not(testing::Contains(kUnknown)));
+    EXPECT_EQ(CoreDB().OngoingDB.GetRemainedUnlockCost(R::kSecondTable),
+              GetData<StructureDatatable>::Find(R::kSecondTable).unlockCost);
+    EXPECT_EQ(CoreDB().OngoingDB.GetRemainedUnlockCost(R::kGearStall), 0);
+    EXPECT_EQ(game.Saved().remainedCuisineIds, Dishes(1));
+    EXPECT_EQ(game.At<Stove>(R::kBoard).CurrentCuisineCount(), 1);
+    ExpectBack(game, game.Saved());
+    game.Run(10);
 }
 
 TEST(ImpossibleSave, KeepsWhatThereArePlacesForAndPlaysOn) {
