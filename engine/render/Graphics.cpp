@@ -66,6 +66,10 @@ void Graphics::Finish() {
     if (_painter) _painter->Finish();
 }
 
+int Graphics::DrawCalls() const {
+    return _painter ? _painter->DrawCalls() : 0;
+}
+
 void Graphics::Present(const Rect& area) {
     _painter->Present(area.Min(), area.Size());
     _surface->Swap();

@@ -30,7 +30,7 @@ public:
     /// Waits until the device has done all its painting.
     void Finish();
     /// Of the last frame.
-    int DrawCalls() const { return static_cast<int>(_list.Batches().size()); }
+    int DrawCalls() const;
 
     /// For the window, before anything is painted.
     void Attach(std::unique_ptr<Surface> surface);

@@ -33,7 +33,7 @@ void main() {
     pageGainBias = vertexSampling;
 })";
 
-constexpr const char* kTexturedShader = R"(#version 300 es
+constexpr const char* kFullShader = R"(#version 300 es
 precision highp float;
 uniform mediump sampler2DArray pages;
 in vec2 uv;
@@ -45,6 +45,17 @@ void main() {
     vec4 texel = clamp(texture(pages, vec3(uv, pageGainBias.x)) * pageGainBias.y + pageGainBias.z, 0.0, 1.0);
     result = texel * color;
     result.rgb = min(result.rgb + emission.rgb * texel.a, emission.a * texel.a);
+})";
+
+constexpr const char* kTintedShader = R"(#version 300 es
+precision highp float;
+uniform mediump sampler2DArray pages;
+in vec2 uv;
+in vec4 color;
+flat in vec3 pageGainBias;
+out vec4 result;
+void main() {
+    result = texture(pages, vec3(uv, pageGainBias.x)) * color;
 })";
 
 constexpr const char* kFlatShader = R"(#version 300 es
@@ -61,14 +72,15 @@ GLuint Generate(void (*generate)(GLsizei, GLuint*)) {
     return name;
 }
 
-void UploadPages(const Atlas& atlas) {
+void UploadPages(const Atlas& atlas, AlphaMap& alpha) {
     glBindTexture(GL_TEXTURE_2D_ARRAY, Generate(glGenTextures));
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, 1, GL_RGBA8, atlas::kPageSize, atlas::kPageSize, atlas.PageCount());
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     if (glGetError() != GL_NO_ERROR) throw std::runtime_error("The graphics device has no room for the atlas.");
-    atlas.ReadPixels([](const atlas::Region& strip, const atlas::Pixel* pixels) {
+    atlas.ReadPixels([&](const atlas::Region& strip, const atlas::Pixel* pixels) {
+        alpha.Add(strip, pixels);
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, 0, strip.x, strip.y, strip.page, strip.width, strip.height, 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, pixels);
     });
@@ -92,8 +104,10 @@ void CreateBuffers() {
 }  // namespace
 
 Painter::Painter(const Atlas& atlas)
-    : _textured(Link(kTexturedShader)), _flat(Link(kFlatShader)), _canvas(Generate(glGenFramebuffers)) {
-    UploadPages(atlas);
+    : _alpha(atlas.PageCount()),
+      _programs{Link(kFlatShader), Link(kTintedShader), Link(kFullShader)},
+      _canvas(Generate(glGenFramebuffers)) {
+    UploadPages(atlas, _alpha);
     CreateBuffers();
     glBindRenderbuffer(GL_RENDERBUFFER, Generate(glGenRenderbuffers));
     glEnable(GL_BLEND);
@@ -130,26 +144,27 @@ void Painter::ResizeCanvas(glm::ivec2 size) {
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
     glViewport(0, 0, size.x, size.y);
-    for (const Program& program : {_textured, _flat}) {
+    for (const Program& program : _programs) {
         glUseProgram(program.id);
         glUniform2f(program.canvasSize, float(size.x), float(size.y));
     }
 }
 
 void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
+    _plan.Rebuild(list, size);
     const DriverCall call;
     glBindFramebuffer(GL_FRAMEBUFFER, _canvas);
     if (size != _size) ResizeCanvas(size);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
 
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(list.Vertices().size_bytes()), list.Vertices().data(), GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(list.Indices().size_bytes()), list.Indices().data(),
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_plan.Vertices().size_bytes()), _plan.Vertices().data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_plan.Indices().size_bytes()), _plan.Indices().data(),
                  GL_STREAM_DRAW);
-    for (const DrawList::Batch& batch : list.Batches()) {
-        glUseProgram(batch.isFlat ? _flat.id : _textured.id);
-        glDrawElements(GL_TRIANGLES, GLsizei(batch.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<void*>(batch.firstIndex * sizeof(std::uint32_t)));
+    for (const PaintPlan::Pass& pass : _plan.Passes()) {
+        glUseProgram(_programs[static_cast<std::size_t>(pass.shader)].id);
+        glDrawElements(GL_TRIANGLES, GLsizei(pass.indexCount), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(pass.firstIndex * sizeof(std::uint32_t)));
     }
 }
 

@@ -3,11 +3,12 @@
 #include "engine/math/Color.h"
 #include "engine/math/Math.h"
 #include "engine/render/Picture.h"
+#include "engine/render/gl/AlphaMap.h"
+#include "engine/render/gl/PaintPlan.h"
 
 namespace saltpaw {
 
 class Atlas;
-class DrawList;
 
 /// Paints draw lists with OpenGL ES 3 onto a canvas of its own. It needs a current context for all its life, and what
 /// it creates goes with that context.
@@ -17,6 +18,8 @@ public:
     explicit Painter(const Atlas& atlas);
 
     void Paint(const DrawList& list, glm::ivec2 size, Color background);
+    /// Of the last painting.
+    int DrawCalls() const { return static_cast<int>(_plan.Passes().size()); }
 
     /// Copies the canvas into an area of the window, counted from its lower left, and blacks out the rest.
     void Present(glm::ivec2 corner, glm::ivec2 size);
@@ -35,7 +38,9 @@ private:
     static Program Link(const char* fragmentSource);
     void ResizeCanvas(glm::ivec2 size);
 
-    Program _textured, _flat;
+    AlphaMap _alpha;
+    PaintPlan _plan{_alpha};
+    std::array<Program, 3> _programs;  ///< In the order of `PaintPlan::Shader`.
     unsigned _canvas = 0;
     glm::ivec2 _size{0, 0};
 };

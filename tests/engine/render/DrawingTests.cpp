@@ -190,14 +190,14 @@ TEST(Camera, MapsPointsAsItDrawsThemAndSkipsWhatItCannotSee) {
     EXPECT_TRUE(Graphics::Current().Record(Vec2(Studio::kSide)).Vertices().empty());
 }
 
-TEST(Drawing, ASteadyFrameIsOneCallAndAllocatesNothingOfOurs) {
+TEST(Drawing, ASteadyFrameIsACallForEachShaderAndAllocatesNothingOfOurs) {
     Studio app(true);
     for (int i = 0; i < 50; ++i) app.Spawn(Group(float(i) / 50, Square("[1, 1, 1]", 0, "material: {arc: 100}")));
     AddSprite(app, "sprite: Quarters, drawMode: Tiled, size: 9");
     auto& label = app.Spawn("{}").AddComponent<WorldText>();
     label.SetText("<color=#FF0000>+<sprite name=money>1000</color>");
     app.Step();
-    EXPECT_EQ(Graphics::Current().DrawCalls(), 1);
+    EXPECT_EQ(Graphics::Current().DrawCalls(), 2);
     const auto changeTextAndRecord = [&] {
         label.SetText("<color=#FF0000>+<sprite name=money>999</color>");
         Graphics::Current().Record(Vec2(Studio::kSide));
