@@ -13,7 +13,9 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr char kUsage[] = "usage: playtest --player goal|monkey --seed N --minutes M --data-dir DIR [--shots DIR --every SECONDS]";
+constexpr char kUsage[] =
+    "usage: playtest --player goal|monkey --seed N --minutes M --data-dir DIR\n"
+    "                [--shots DIR --every SECONDS [--of deck|sea|popup] [--count N]]";
 
 PlaytestOptions ReadOptions(int argc, char** argv) {
     PlaytestOptions options{.tellsPurchases = true};
@@ -33,6 +35,10 @@ PlaytestOptions ReadOptions(int argc, char** argv) {
             options.shotsDir = value;
         } else if (name == "--every") {
             options.secondsBetweenShots = std::stod(value);
+        } else if (name == "--of" && (value == "deck" || value == "sea" || value == "popup")) {
+            options.shotsOf = value == "deck" ? Sight::Deck : value == "sea" ? Sight::Sea : Sight::Popup;
+        } else if (name == "--count") {
+            options.shotCount = std::stoi(value);
         } else {
             throw std::invalid_argument(name);
         }

@@ -8,6 +8,7 @@
 namespace saltpaw {
 
 enum class PlayerKind { Goal, Monkey };
+enum class Sight { Anything, Deck, Sea, Popup };
 
 struct PlaytestOptions {
     PlayerKind player = PlayerKind::Goal;
@@ -16,7 +17,9 @@ struct PlaytestOptions {
     std::string dataDir;
     std::string shotsDir;  ///< No screenshots when empty.
     double secondsBetweenShots = 60;
-    bool tellsPurchases = false;  ///< Prints a line for each.
+    Sight shotsOf = Sight::Anything;  ///< No screenshot is taken while something else is on the screen.
+    std::optional<int> shotCount;     ///< The run ends once it has taken so many.
+    bool tellsPurchases = false;      ///< Prints a line for each.
 };
 
 /// Moments are in seconds from the start of the run.

@@ -9,6 +9,8 @@
 #include "framework/core/pool/RecycleObject.h"
 #include "game/data/tables/StructureDatatable.h"
 #include "game/shell/Game.h"
+#include "game/tycoon/popups/AwningPopup.h"
+#include "game/view/UIManager.h"
 #include "tools/playtest/players/Glance.h"
 
 namespace saltpaw {
@@ -30,6 +32,13 @@ int LevelsBought(const auto& levels) {
 
 void NoteFirst(std::optional<double>& moment, bool hasHappened, double now) {
     if (hasHappened && !moment) moment = now;
+}
+
+bool IsOnScreen(Sight sight) {
+    if (sight == Sight::Anything) return true;
+    if (!Glance::IsPlaying()) return false;
+    if (UIManager::Instance()->Object().GetComponentInChildren<AwningPopup>()) return sight == Sight::Popup;
+    return sight == (Glance::IsDiving() ? Sight::Sea : Sight::Deck);
 }
 
 }  // namespace
@@ -54,10 +63,7 @@ void Session::Step(int frames) {
 
 void Session::TakeNotes() {
     const double now = Time::UnscaledNow();
-    if (!_options.shotsDir.empty() && now >= _nextShot) {
-        _nextShot += _options.secondsBetweenShots;
-        Graphics::Current().Screenshot().SavePng(fmt::format("{}/{:08.2f}.png", _options.shotsDir, now));
-    }
+    if (!_options.shotsDir.empty() && now >= _nextShot) TakeShot(now);
     if (!Glance::IsPlaying()) return;
 
     _report.dives += !std::exchange(_wasDiving, Glance::IsDiving()) && _wasDiving;
@@ -68,20 +74,32 @@ void Session::TakeNotes() {
     NoteProgress(now);
 }
 
+void Session::TakeShot(double now) {
+    _nextShot += _options.secondsBetweenShots;
+    if (!IsOnScreen(_options.shotsOf)) return;
+    Graphics::Current().Screenshot().SavePng(fmt::format("{}/{:08.2f}.png", _options.shotsDir, now));
+    if (++_shotCount == _options.shotCount) _app.RequestQuit();
+}
+
 void Session::NoteProgress(double now) {
     const LocalData& save = Glance::Save();
     const std::vector<int>& structures = save.ongoingData.unlockStructurs;
     const int hired = LevelsBought(save.upgradeData.hrUpgrades);
     const int upgraded = LevelsBought(save.upgradeData.upgradeLevels);
     const int purchases = static_cast<int>(structures.size()) + hired + upgraded;
-    const int lessons = Sum(save.tutorialData.tutorialStates, [](TutorialState state) { return state == TutorialState::End; });
+    const int lessons =
+        Sum(save.tutorialData.tutorialStates, [](TutorialState state) { return state == TutorialState::End; });
 
-    if (!_report.allUnlocked) _report.longestWithoutPurchase = std::max(_report.longestWithoutPurchase, now - _lastPurchase);
+    if (!_report.allUnlocked)
+        _report.longestWithoutPurchase = std::max(_report.longestWithoutPurchase, now - _lastPurchase);
     if (std::exchange(_purchases, purchases) != purchases) {
         _lastPurchase = now;
         if (_options.tellsPurchases) {
-            fmt::print("{:5.1f} min: {} structures (the last {}), {} staff levels, {} upgrades, {} dives, {} dishes, {} gold\n", now / 60,
-                       structures.size(), structures.empty() ? 0 : structures.back(), hired, upgraded, _report.dives, _report.dishesServed, Glance::Gold());
+            fmt::print(
+                "{:5.1f} min: {} structures (the last {}), {} staff levels, {} upgrades, {} dives, {} dishes, {} "
+                "gold\n",
+                now / 60, structures.size(), structures.empty() ? 0 : structures.back(), hired, upgraded, _report.dives,
+                _report.dishesServed, Glance::Gold());
         }
     }
     if (std::exchange(_lessons, lessons) != lessons) _lastLesson = now;

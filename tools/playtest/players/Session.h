@@ -19,6 +19,7 @@ public:
 
 private:
     void TakeNotes();
+    void TakeShot(double now);
     void NoteProgress(double now);
 
     PlaytestOptions _options;
@@ -26,6 +27,7 @@ private:
     LogListener _listener;
     App _app;
     double _nextShot = 0;
+    int _shotCount = 0;
     double _lastPurchase = 0;
     double _lastEarning = 0;
     double _lastLesson = 0;
