@@ -34,7 +34,8 @@ void StructureGuestTableController::OnOnceInitialize() {
                            [this] { return _dirtySystem.GetDirtiedPointData(); },
                            {this, &StructureGuestTableController::OnCompleteCleanChair});
     _playerCleanDelayActionSystem.Initialize([this] { return IsDirtiedChairExist() && _isPlayerTryClean; },
-                                             [this] { StartPlayerCleaning(); }, [this] { StopPlayerCleaning(); }, {},
+                                             [this] { StartPlayerCleaning(); }, [this] { StopPlayerCleaning(); },
+                                             [this] { KeepPlayerCleaning(); },
                                              CommonConfigContainer<float>::GetValue(AllString::DelayThrowCuisine));
 }
 
@@ -84,6 +85,11 @@ void StructureGuestTableController::OnExitBeaconPlayer(Collider2D& /*other*/) {
 void StructureGuestTableController::StartPlayerCleaning() {
     Player().OnStartClean();
     cleanSystem.OnStartClean(_cleaningTime, true);
+}
+
+// A chair may turn dirty so soon after the last was cleaned that no poll saw the table clean in between.
+void StructureGuestTableController::KeepPlayerCleaning() {
+    if (!IsCleaning()) StartPlayerCleaning();
 }
 
 void StructureGuestTableController::StopPlayerCleaning() {

@@ -36,6 +36,7 @@ private:
     void OnCompleteEating(Transform& chair);
     void OnCompleteCleanChair(Transform& chair);
     void StartPlayerCleaning();
+    void KeepPlayerCleaning();
     void StopPlayerCleaning();
 
     Ref<MoneyStackController> moneyStackController;  ///< For the tips; optional.

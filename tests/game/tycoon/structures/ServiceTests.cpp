@@ -110,6 +110,24 @@ TEST(Service, AChairTakesItsFullCleaningTime) {
     }
 }
 
+TEST(Service, TheCatGoesOnToAChairThatTurnsDirtyJustAsItFinishes) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.dirtiedTables[R::kFirstTable] = 1;
+    Restaurant game(save);
+    auto& table = game.At<GuestTable>(R::kFirstTable);
+    NpcCustomer& guest = *Pools().Npc.GetNpcCustomer();
+    guest.Initialize(game.Map());
+    guest.DoOrder(R::kGrilledSardine);
+    table.OnDepartCustomer(guest);
+    ASSERT_TRUE(game.RunUntil([&] { return guest.CurrentState() == FsmStateType::CustomerEating; }));
+
+    Player().SetPosition(ToVec3(game.PointOf(R::kFirstTable, "Working/Tips")));
+    ASSERT_TRUE(game.RunUntil([&] { return !table.IsDirtiedChairExist(); }));
+    guest.ChangeState(FsmStateType::NpcIdle);  // Ends its meal.
+    ASSERT_TRUE(table.IsDirtiedChairExist());
+    EXPECT_TRUE(game.RunUntil([&] { return !table.IsDirtiedChairExist(); }, 5));
+}
+
 TEST(Service, TheQueueStaysFullAboveItsLength) {
     Restaurant game(R::SmallSave(0));
     StructureOrderTableController& counter = *game.Map().GetOrderTable();
