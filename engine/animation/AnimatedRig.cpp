@@ -41,7 +41,10 @@ AnimatedRig::AnimatedRig(const AnimatorController& controller, const Transform& 
             reportMissing("object", target.path);
             continue;
         }
-        node = {.transform = transform, .position = transform->LocalPosition(), .rotation = transform->LocalRotation(), .scale = transform->LocalScale()};
+        node = {.transform = transform,
+                .position = transform->LocalPosition(),
+                .rotation = transform->LocalRotation(),
+                .scale = transform->LocalScale()};
         node.renderer = transform->Object().GetComponent<SpriteRenderer>();
         if (!target.tints) continue;
         node.text = transform->Object().GetComponent<WorldText>();

@@ -103,7 +103,8 @@ int Window::Run() {
 void Window::NotePace(bool isLate) {
     _lateness = std::max(_lateness + (isLate ? 1 : -1), 0);
     _isSlowDevice |= _lateness > kLatenessOfSlowDevice;
-    if (_isSlowDevice) Graphics::Current().SetRenderScale(std::min(PictureArea().height / Screen::Current().Size().y, 1.0f));
+    if (_isSlowDevice)
+        Graphics::Current().SetRenderScale(std::min(PictureArea().height / Screen::Current().Size().y, 1.0f));
 }
 
 void Window::PollEvents() {

@@ -41,7 +41,8 @@ Vec2 Camera::ViewSize() const {
 Affine Camera::WorldToViewport() const {
     const Quat back = Inverse(GetTransform().Rotation());
     const Vec3 extent = ToVec3(ViewSize(), 1);
-    Affine map{.x = back * Vec3(1, 0, 0) / extent, .y = back * Vec3(0, 1, 0) / extent, .z = back * Vec3(0, 0, 1) / extent};
+    Affine map{
+        .x = back * Vec3(1, 0, 0) / extent, .y = back * Vec3(0, 1, 0) / extent, .z = back * Vec3(0, 0, 1) / extent};
     map.origin = kViewportCenter - map.Vector(GetTransform().Position());
     return map;
 }
@@ -52,7 +53,8 @@ Vec3 Camera::WorldToViewportPoint(Vec3 world) const {
 }
 
 Vec3 Camera::ViewportToWorldPoint(Vec3 viewport) const {
-    return GetTransform().Position() + GetTransform().Rotation() * ((viewport - kViewportCenter) * ToVec3(ViewSize(), 1));
+    return GetTransform().Position() +
+           GetTransform().Rotation() * ((viewport - kViewportCenter) * ToVec3(ViewSize(), 1));
 }
 
 Vec3 Camera::ViewportToScreenPoint(Vec3 viewport) const {

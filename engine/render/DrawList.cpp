@@ -83,7 +83,8 @@ struct Axis {
         const auto edge = [&](int index) { return std::min(middle.from + float(index) * tile, middle.to); };
         const int first = static_cast<int>(std::max(visible.from - middle.from, 0.0f) / tile);
         for (int i = first; edge(i) < std::min(middle.to, visible.to); ++i)
-            visit(Span{edge(i), edge(i + 1)}, Span{source.from, source.from + (edge(i + 1) - edge(i)) / style.pixelSize});
+            visit(Span{edge(i), edge(i + 1)},
+                  Span{source.from, source.from + (edge(i + 1) - edge(i)) / style.pixelSize});
     }
 };
 
@@ -112,7 +113,8 @@ void DrawList::SetView(const Affine& toCanvas) {
 }
 
 void DrawList::SetTransform(const Affine& localToView) {
-    _toCanvas = {.x = _view.Vector(localToView.x), .y = _view.Vector(localToView.y), .origin = _view.Point(localToView.origin)};
+    _toCanvas = {
+        .x = _view.Vector(localToView.x), .y = _view.Vector(localToView.y), .origin = _view.Point(localToView.origin)};
 }
 
 Rect DrawList::ViewBounds() const {

@@ -30,7 +30,7 @@ struct Fill {
 struct SpriteStyle {
     Color color;
     std::optional<Color> bottomColor;  ///< With it, the tint runs from `color` at the top to this.
-    Color emission = Color::Black();        ///< Added to the tinted picture; its alpha is not read.
+    Color emission = Color::Black();   ///< Added to the tinted picture; its alpha is not read.
     bool additive = false;             ///< Lightens what is behind instead of covering it.
     DrawMode mode = DrawMode::Simple;
     float pixelSize = 1;  ///< Local units to a pixel of the sprite, for borders and tiles.

@@ -42,7 +42,9 @@ void SpriteRenderer::Draw(DrawList& list) {
     const Rect area = LocalBounds();
     if (!list.IsVisible(area)) return;
 
-    const auto source = [&](PropertyId id) -> const MaterialBlock& { return propertyBlock.Has(id) ? propertyBlock : material; };
+    const auto source = [&](PropertyId id) -> const MaterialBlock& {
+        return propertyBlock.Has(id) ? propertyBlock : material;
+    };
     const auto colorOf = [&](PropertyId id) { return source(id).GetColor(id); };
     const Color tint = InheritedColor() * colorOf(PropertyId::Tint) * colorOf(PropertyId::MultiplyColor);
     list.AddSprite(sprite, area,

@@ -20,10 +20,10 @@
 namespace saltpaw {
 
 void RegisterBehaviourComponents(ComponentRegistry& registry) {
-registry.Add<BillboardObject, GODestroyer, NavmeshAgentAxis, RotationLock>();
-registry.Add<DORotationController, PunchRotation, PunchScale, RotateAxis, ScaleAnimation, ScaleBreath>();
-registry.Add<AnimationEventHandler, AnimationEventHandlerRestore, AnimationStringEventHandler>();
-registry.Add<GOHelper, UIRectHelper>();
+    registry.Add<BillboardObject, GODestroyer, NavmeshAgentAxis, RotationLock>();
+    registry.Add<DORotationController, PunchRotation, PunchScale, RotateAxis, ScaleAnimation, ScaleBreath>();
+    registry.Add<AnimationEventHandler, AnimationEventHandlerRestore, AnimationStringEventHandler>();
+    registry.Add<GOHelper, UIRectHelper>();
 }
 
 }  // namespace saltpaw

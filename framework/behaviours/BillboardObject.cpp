@@ -5,11 +5,11 @@
 namespace saltpaw {
 
 void BillboardObject::OnEnable() {
-if (!_camera && Camera::Main()) _camera = Camera::Main()->GetTransform();
+    if (!_camera && Camera::Main()) _camera = Camera::Main()->GetTransform();
 }
 
 void BillboardObject::OnLateUpdate() {
-if (_camera) GetTransform().SetRotation(_camera->Rotation());
+    if (_camera) GetTransform().SetRotation(_camera->Rotation());
 }
 
 }  // namespace saltpaw

@@ -5,12 +5,12 @@
 namespace saltpaw {
 
 void GODestroyer::Describe(Fields& fields) {
-fields("destroyTime", destroyTime);
+    fields("destroyTime", destroyTime);
 }
 
 Task<> GODestroyer::DestroyLater(CancellationToken token) {
-co_await Delay(destroyTime, token);
-Object().Destroy();
+    co_await Delay(destroyTime, token);
+    Object().Destroy();
 }
 
 }  // namespace saltpaw

@@ -5,7 +5,7 @@
 namespace saltpaw {
 
 void NavmeshAgentAxis::OnCreate() {
-if (NavAgent* agent = GetComponent<NavAgent>()) agent->updateRotation = agent->updateUpAxis = false;
+    if (NavAgent* agent = GetComponent<NavAgent>()) agent->updateRotation = agent->updateUpAxis = false;
 }
 
 }  // namespace saltpaw

@@ -1,7 +1,7 @@
 #include "framework/common/ExtensionMethods.h"
 
-#include <chrono>
 #include <fmt/format.h>
+#include <chrono>
 
 namespace saltpaw::KestrovFramework::Common::ExtensionMethods {
 

@@ -20,7 +20,9 @@ public:
     }
     static bool GetBool(std::string_view key) { return GetInt(key) != 0; }
     static int GetInt(std::string_view key, int defaultValue = 0) { return Store().GetInt(Own(key), defaultValue); }
-    static float GetFloat(std::string_view key, float defaultValue = 0) { return Store().GetFloat(Own(key), defaultValue); }
+    static float GetFloat(std::string_view key, float defaultValue = 0) {
+        return Store().GetFloat(Own(key), defaultValue);
+    }
 
     static void DeleteKey(std::string_view key) { Store().DeleteKey(Own(key)); }
 

@@ -101,7 +101,8 @@ private:
         };
 
         bool Has(const Observer& observer) const {
-            return std::ranges::any_of(_entries, [&](const Entry& entry) { return entry.observer == observer && !entry.HasEnded(); });
+            return std::ranges::any_of(
+                _entries, [&](const Entry& entry) { return entry.observer == observer && !entry.HasEnded(); });
         }
 
         void BeginChange() {

@@ -5,7 +5,8 @@
 
 namespace saltpaw {
 
-Task<> SceneLoadSystem::AsyncLoadScene(std::string sceneName, LoadSceneType loadSceneType, std::function<void()> callback) {
+Task<> SceneLoadSystem::AsyncLoadScene(std::string sceneName, LoadSceneType loadSceneType,
+                                       std::function<void()> callback) {
     SceneLoadSystem& system = PerApp<SceneLoadSystem>();
     if (!system._isAbleToLoadScene) co_return;
     ReleasePersistentObjects(loadSceneType);

@@ -20,7 +20,8 @@ class SceneLoadSystem {
 public:
     /// Unloads the last scene, loads this one and makes it the active one. During another switch it does nothing, and
     /// `callback` is not called. A switch that fails ends with its error, and the next one may start.
-    static Task<> AsyncLoadScene(std::string sceneName, LoadSceneType loadSceneType, std::function<void()> callback = {});
+    static Task<> AsyncLoadScene(std::string sceneName, LoadSceneType loadSceneType,
+                                 std::function<void()> callback = {});
     static Task<> LoadScene(std::string sceneName, LoadSceneType loadSceneType, std::function<void()> callback = {});
 
     /// Starts unloading, and does not wait for it.

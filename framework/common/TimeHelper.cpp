@@ -1,7 +1,7 @@
 #include "framework/common/TimeHelper.h"
 
-#include <ctime>
 #include <fmt/format.h>
+#include <ctime>
 
 namespace saltpaw::KestrovFramework::Common::TimeHelper {
 namespace {
@@ -35,7 +35,8 @@ std::int64_t DateTimeToLong(const DateTime& dateTime) {
 std::string GetHHMMSS(std::chrono::seconds timeSpan, bool hasSpace) {
     const std::int64_t seconds = timeSpan.count();
     const std::string separator = hasSpace ? " : " : ":";
-    return TwoDigits(seconds / 3600 % 24) + separator + TwoDigits(seconds / 60 % 60) + separator + TwoDigits(seconds % 60);
+    return TwoDigits(seconds / 3600 % 24) + separator + TwoDigits(seconds / 60 % 60) + separator +
+           TwoDigits(seconds % 60);
 }
 
 }  // namespace saltpaw::KestrovFramework::Common::TimeHelper

@@ -24,7 +24,9 @@ public:
     int IndexOf(const T& item) const { return Contains(item) ? _cachedListIndexes.at(item) : -1; }
     T GetLastItem() const { return Pimble::GetLastItem(_list); }
     void ForEach(const auto& action) const { std::ranges::for_each(_list, action); }
-    void CopyTo(std::span<T> array, std::size_t arrayIndex) const { std::ranges::copy(_list, array.subspan(arrayIndex).begin()); }
+    void CopyTo(std::span<T> array, std::size_t arrayIndex) const {
+        std::ranges::copy(_list, array.subspan(arrayIndex).begin());
+    }
 
     void Add(const T& item) { Insert(Count(), item); }
 

@@ -55,7 +55,8 @@ struct CoreDatatable : IDatatable {
 
 protected:
     /// Gives each of the first `length` rows a list `name`, from its cells name0, name1, ...; empty cells become 0.
-    static void JsonModify(std::string_view jsonString, const std::string& name, std::size_t length, nlohmann::json& jArray);
+    static void JsonModify(std::string_view jsonString, const std::string& name, std::size_t length,
+                           nlohmann::json& jArray);
 
     /// The whole of a `ModifyJson` that folds these list columns.
     static std::string FoldColumns(std::string_view json, std::initializer_list<const char*> names);

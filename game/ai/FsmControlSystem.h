@@ -48,7 +48,8 @@ public:
     /// Restarts a state that is current, unless the request queues behind one for the same state and is not forced.
     void ChangeState(FsmStateType fsmState, bool isForce = false, OnComplete onComplete = {}) {
         if (!GetFsmState(fsmState)) {
-            return Log::Error("{}: {}이 할당되지 않았지만 전환을 시도했습니다", owner ? owner->Name() : "", EnumName(fsmState));
+            return Log::Error("{}: {}이 할당되지 않았지만 전환을 시도했습니다", owner ? owner->Name() : "",
+                              EnumName(fsmState));
         }
         const bool wasChanging = std::exchange(_isChangingState, true);
         Log::Guarded([this] { CancelTask(false); });
@@ -86,7 +87,8 @@ private:
     void RunQueuedChanges() {
         _isChangingState = true;
         for (int step = 0; step < kMostChangesAtOnce && !_changeStateActions.empty(); ++step) {
-            const bool isRedundant = !_changeStateActions.front().isForce && _changeStateActions.front().type == _currentType;
+            const bool isRedundant =
+                !_changeStateActions.front().isForce && _changeStateActions.front().type == _currentType;
             if (_currentFsm && !isRedundant) {
                 MakeWay();
                 continue;

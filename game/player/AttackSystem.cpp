@@ -68,7 +68,8 @@ IHitable* AttackSystem::GetTarget() {
 }
 
 bool AttackSystem::IsTargetAttackable(const IHitable* target) const {
-    return target && target->IsHitable() && Distance(OwnerPosition(), target->GetTransform().Position()) <= searchRadius;
+    return target && target->IsHitable() &&
+           Distance(OwnerPosition(), target->GetTransform().Position()) <= searchRadius;
 }
 
 bool AttackSystem::IsTimeAttackable() const {

@@ -46,7 +46,8 @@ void CuisineStackController::AddCuisine(int recipeId, Vec3 flyStartPosition, Cui
     cuisineObject->GetTransform().SetPosition(flyStartPosition);
 
     auto& dishes = _allCuisineObjects;
-    const auto lastOfKind = std::find_if(dishes.rbegin(), dishes.rend(), [&](const CuisineObject* dish) { return dish->RecipeID() == recipeId; });
+    const auto lastOfKind = std::find_if(dishes.rbegin(), dishes.rend(),
+                                         [&](const CuisineObject* dish) { return dish->RecipeID() == recipeId; });
     dishes.insert(lastOfKind == dishes.rend() ? dishes.end() : lastOfKind.base(), cuisineObject);
     SortCuisineObjects();
     UpdateMaxText();

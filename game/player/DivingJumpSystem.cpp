@@ -30,10 +30,11 @@ Tween DivingJumpSystem::DoJumpDiving(Handler<> onComplete) {
     const Vec2 stick = _joystick ? _joystick->Direction() : Vec2{};
     if (_joystick) _joystick->Release();
 
-    Tween::Move(*_player, _player->Position() + ToVec3(stick * jumpDistance), jumpDuration).OnComplete([this, onComplete] {
-        PlayEffect(AllString::FX_WaterDive, _player->Position());
-        onComplete();
-    });
+    Tween::Move(*_player, _player->Position() + ToVec3(stick * jumpDistance), jumpDuration)
+        .OnComplete([this, onComplete] {
+            PlayEffect(AllString::FX_WaterDive, _player->Position());
+            onComplete();
+        });
     return Tween::LocalMoveY(*_model, kJumpHeight, jumpDuration).SetEase(jumpEase);
 }
 

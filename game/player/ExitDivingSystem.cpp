@@ -39,7 +39,9 @@ void ExitDivingSystem::ExitDiving() {
     PopTube();
 
     const float top = _model->Position().y + camera->orthographicSize + kRiseBeyondView;
-    _tween = Tween::MoveY(*_model, top, exitEase.duration).SetEase(exitEase.customEase).OnComplete({this, &ExitDivingSystem::OnSurfaced});
+    _tween = Tween::MoveY(*_model, top, exitEase.duration)
+                 .SetEase(exitEase.customEase)
+                 .OnComplete({this, &ExitDivingSystem::OnSurfaced});
 }
 
 void ExitDivingSystem::PopTube() {

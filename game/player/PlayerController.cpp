@@ -79,7 +79,8 @@ void PlayerController::LoadData() {
     for (const UpgradeInfoDatatable& upgrade : GetData<UpgradeInfoDatatable>::FindAll()) {
         const int level = CoreDB().UpgradeDB.GetUpgradeLevel(upgrade.statusType);
         for (int bought = 1; bought < level; ++bought) {
-            EventSystem::Notice(ObserveEventType::OnUpgradeCharacter, UpgradeCharacterData(upgrade.statusType, upgrade.value));
+            EventSystem::Notice(ObserveEventType::OnUpgradeCharacter,
+                                UpgradeCharacterData(upgrade.statusType, upgrade.value));
         }
     }
 }
@@ -110,7 +111,8 @@ void PlayerController::OnEnterDiving(Transform* parent, Vec3 divingPos) {
     character->Helmat().Object().SetActive(true);
     ApplyStats(StatusType::MoveSpeedWater);
     attackSystem.StartAttackMode();
-    _oxygenSystem.OnEnterDiving(statusSystem.GetStatusValue(StatusType::OxygenTankDuration), [this] { OnCompleteOxygen(); });
+    _oxygenSystem.OnEnterDiving(statusSystem.GetStatusValue(StatusType::OxygenTankDuration),
+                                [this] { OnCompleteOxygen(); });
     divingJumpSystem.OnEnterDiving();
     statusSystem.OnEnterDiving();
     Object().SetActive(true);
@@ -190,7 +192,8 @@ void PlayerController::TakeHit(const AttackInfo& attackInfo) {
     statusSystem.DecreaseHp(attackInfo.PowerInfo.Damage);
 
     Utility::OnStarVibrate();
-    ShowFloatingText(AllString::FloatingTextPlayerHit, std::to_string(attackInfo.PowerInfo.Damage), GetFloatingTextPoint());
+    ShowFloatingText(AllString::FloatingTextPlayerHit, std::to_string(attackInfo.PowerInfo.Damage),
+                     GetFloatingTextPoint());
     PlayEffect(AllString::FX_Hit, modelCenter->Position(), modelCenter);
     colorEffectSystem.DoColorEffect();
     if (!IsHitable()) ExitDiving();

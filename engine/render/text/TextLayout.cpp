@@ -187,11 +187,13 @@ void TextLayout::Draw(DrawList& list, const Rect& area, const TextPaint& paint) 
         });
     }
     ForEachItem(area, [&](const Item& item, Vec2 pen) {
-        if (item.glyph) list.AddGlyph(*item.glyph, pen, _fontSize, item.color ? Faded(*item.color, alpha) : paint.color);
+        if (item.glyph)
+            list.AddGlyph(*item.glyph, pen, _fontSize, item.color ? Faded(*item.color, alpha) : paint.color);
         if (!item.sprite) return;
         const Vec2 corner = pen + Vec2(kSpriteMargin, (metrics.capHeight - kSpriteHeight) / 2) * _fontSize;
         const Vec2 size = Vec2(item.advance - 2 * kSpriteMargin, kSpriteHeight) * _fontSize;
-        list.AddSprite(item.sprite, Rect::FromCorners(corner, corner + size), {.color = Color::White().WithAlpha(alpha)});
+        list.AddSprite(item.sprite, Rect::FromCorners(corner, corner + size),
+                       {.color = Color::White().WithAlpha(alpha)});
     });
 }
 

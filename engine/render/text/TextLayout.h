@@ -33,7 +33,7 @@ struct TextFormat {
 };
 
 struct TextPaint {
-    Color color;            ///< Its alpha fades everything: tagged colours, sprites and the outline.
+    Color color;                        ///< Its alpha fades everything: tagged colours, sprites and the outline.
     bool outline = false;               ///< A stroke behind the letters, and a copy of it a little lower.
     std::optional<Color> outlineColor;  ///< The font's own, if not given.
 };

@@ -6,21 +6,21 @@
 namespace saltpaw {
 
 void GOHelper::Describe(Fields& fields) {
-fields("onEnable", onEnable);
-fields("onDisble", onDisble);
-fields("onDestroy", onDestroy);
+    fields("onEnable", onEnable);
+    fields("onDisble", onDisble);
+    fields("onDestroy", onDestroy);
 }
 
 void GOHelper::OnEnable() {
-if (onEnable) Log::Info("{} 활성화 OnEanble", Name());
+    if (onEnable) Log::Info("{} 활성화 OnEanble", Name());
 }
 
 void GOHelper::OnDisable() {
-if (onDisble) Log::Info("{} OnDisable", Name());
+    if (onDisble) Log::Info("{} OnDisable", Name());
 }
 
 void GOHelper::OnDestroy() {
-if (onDestroy) Log::Info("{} OnDestroy", Name());
+    if (onDestroy) Log::Info("{} OnDestroy", Name());
 }
 
 }  // namespace saltpaw

@@ -5,29 +5,34 @@
 namespace saltpaw {
 
 void PunchRotation::Describe(Fields& fields) {
-fields("target", target);
-fields("idleDuration", idleDuration);
-fields("rotationDuration", rotationDuration);
-fields("strength", strength);
-fields("vibrato", vibrato);
-fields("randomness", randomness);
+    fields("target", target);
+    fields("idleDuration", idleDuration);
+    fields("rotationDuration", rotationDuration);
+    fields("strength", strength);
+    fields("vibrato", vibrato);
+    fields("randomness", randomness);
 }
 
 void PunchRotation::Init() {
-if (std::exchange(_isInit, true)) return;
-if (!target) target = GetTransform();
-_originRotation = target->LocalRotation();
+    if (std::exchange(_isInit, true)) return;
+    if (!target) target = GetTransform();
+    _originRotation = target->LocalRotation();
 }
 
 void PunchRotation::DoAction() {
-Stop();
-_handle = Tween::Sequence().Append(Tween::PunchRotation(*target, strength, rotationDuration, vibrato, randomness)).SetDelay(idleDuration).SetLoops(Tween::kForever).SetUnscaled().BindTo(Object());
+    Stop();
+    _handle = Tween::Sequence()
+                  .Append(Tween::PunchRotation(*target, strength, rotationDuration, vibrato, randomness))
+                  .SetDelay(idleDuration)
+                  .SetLoops(Tween::kForever)
+                  .SetUnscaled()
+                  .BindTo(Object());
 }
 
 void PunchRotation::Stop() {
-Init();
-_handle.Kill();
-target->SetLocalRotation(_originRotation);
+    Init();
+    _handle.Kill();
+    target->SetLocalRotation(_originRotation);
 }
 
 }  // namespace saltpaw

@@ -6,18 +6,18 @@
 namespace saltpaw {
 
 void RotateAxis::Describe(Fields& fields) {
-fields("speed", speed);
-fields("AxisX", AxisX);
-fields("AxisY", AxisY);
-fields("AxisZ", AxisZ);
+    fields("speed", speed);
+    fields("AxisX", AxisX);
+    fields("AxisY", AxisY);
+    fields("AxisZ", AxisZ);
 }
 
 void RotateAxis::OnUpdate() {
-// Angles that are read back from a rotation fold over at a quarter turn about x, where the spin would then stick.
-if (GetTransform().LocalRotation() != _written) eulerAngles = EulerAngles(GetTransform().LocalRotation());
-eulerAngles = glm::mod(eulerAngles + Vec3(AxisX, AxisY, AxisZ) * speed * Time::UnscaledDelta(), 360.0f);
-_written = Euler(eulerAngles);
-GetTransform().SetLocalRotation(_written);
+    // Angles that are read back from a rotation fold over at a quarter turn about x, where the spin would then stick.
+    if (GetTransform().LocalRotation() != _written) eulerAngles = EulerAngles(GetTransform().LocalRotation());
+    eulerAngles = glm::mod(eulerAngles + Vec3(AxisX, AxisY, AxisZ) * speed * Time::UnscaledDelta(), 360.0f);
+    _written = Euler(eulerAngles);
+    GetTransform().SetLocalRotation(_written);
 }
 
 }  // namespace saltpaw

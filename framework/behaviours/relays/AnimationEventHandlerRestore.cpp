@@ -1,20 +1,20 @@
 #include "framework/behaviours/relays/AnimationEventHandlerRestore.h"
 
-#include "framework/core/pool/RecycleObject.h"
 #include "engine/assets/Fields.h"
+#include "framework/core/pool/RecycleObject.h"
 
 namespace saltpaw {
 
 void AnimationEventHandlerRestore::Describe(Fields& fields) {
-fields("targetObject", targetObject);
+    fields("targetObject", targetObject);
 }
 
 void AnimationEventHandlerRestore::Event_Restore() {
-if (targetObject) targetObject->Restore();
+    if (targetObject) targetObject->Restore();
 }
 
 void AnimationEventHandlerRestore::OnAnimationEvent(std::string_view name, std::string_view) {
-if (name == "Event_Restore") Event_Restore();
+    if (name == "Event_Restore") Event_Restore();
 }
 
 }  // namespace saltpaw

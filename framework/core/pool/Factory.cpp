@@ -3,7 +3,10 @@
 namespace saltpaw {
 
 Factory::Factory(const RecycleObject& source, int defaultPoolSize, Transform& parent, bool useDynamicSize)
-    : _template(source), _defaultPoolSize(std::max(defaultPoolSize, 1)), _parent(parent), _useDynamicSize(useDynamicSize) {
+    : _template(source),
+      _defaultPoolSize(std::max(defaultPoolSize, 1)),
+      _parent(parent),
+      _useDynamicSize(useDynamicSize) {
     CreatePool();
 }
 

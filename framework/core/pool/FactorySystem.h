@@ -76,7 +76,9 @@ private:
 
     std::string ClassName() const { return TypeName(typeid(*this)); }
     Factory* DefaultFactory() { return factories.IsEmpty() ? nullptr : factories.begin()->second.get(); }
-    void ReportUnknown(Key id) const { Log::Error("{}:존재하지 않는 프리팹 ID입니다. id = {}", ClassName(), Spell(id)); }
+    void ReportUnknown(Key id) const {
+        Log::Error("{}:존재하지 않는 프리팹 ID입니다. id = {}", ClassName(), Spell(id));
+    }
 
     void OnLoadCompleted(const std::string& key, const Template& source) {
         const ID id = TranslateStringKeyToID(key);
@@ -86,7 +88,8 @@ private:
                        TypeName<TemplateType>());
             return;
         }
-        auto pool = std::make_unique<Factory>(*component, component->PoolSize(), *factoryManager, component->UseDynamicPool());
+        auto pool =
+            std::make_unique<Factory>(*component, component->PoolSize(), *factoryManager, component->UseDynamicPool());
         factories[id] = std::move(pool);
         _allKeys.push_back(id);
     }

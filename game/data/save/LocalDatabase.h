@@ -22,7 +22,8 @@ public:
     /// Loads the save and points the stores at it.
     void Initialize();
 
-    /// A damaged file is moved aside, with an error, and the game starts fresh. One that cannot be read or moved throws.
+    /// A damaged file is moved aside, with an error, and the game starts fresh. One that cannot be read or moved
+    /// throws.
     void LoadData();
 
     /// Replaces the file in one step. A failure is logged, and leaves the old file whole.

@@ -36,7 +36,9 @@ public:
     void OnCompleteCookingTableCuisine(int structureId, int cuisineId);
     void OnRemoveCookingTableCuisine(int structureId, int cuisineId);
     /// Null for a table that never cooked.
-    std::vector<int>* GetCookingTableCuisineIds(int structureId) { return Data()._cookingTableCuisineIds.Find(structureId); }
+    std::vector<int>* GetCookingTableCuisineIds(int structureId) {
+        return Data()._cookingTableCuisineIds.Find(structureId);
+    }
 
     void OnDiving() { ++Data().divingCount; }
     void OnDead() { ++Data().divingDieCount; }

@@ -48,7 +48,7 @@ bool RepairSet(std::vector<int>& ids) {
 
 /// Drops the entries that have no row, and keeps the others between `least` and what `most` says of their row.
 template <class Row>
-bool RepairCounts(OrderedMap<int, int>& counts, int least, int Row::*most = nullptr) {
+bool RepairCounts(OrderedMap<int, int>& counts, int least, int Row::* most = nullptr) {
     bool changed = DropUnknown<Row>(counts);
     for (auto& [id, count] : counts) changed |= Clamp(count, least, most ? GetData<Row>::Find(id).*most : kUnbounded);
     return changed;
@@ -58,7 +58,9 @@ int TopLevel(StatusType type) {
     const auto& upgrades = GetData<UpgradeInfoDatatable>::FindAll();
     const auto upgrade = std::ranges::find(upgrades, type, &UpgradeInfoDatatable::statusType);
     if (upgrade == upgrades.end()) return 1;
-    const auto isStep = [&](const UpgradeCostDatatable& row) { return row.ID == upgrade->upgradeCostId && row.level != 0; };
+    const auto isStep = [&](const UpgradeCostDatatable& row) {
+        return row.ID == upgrade->upgradeCostId && row.level != 0;
+    };
     return 1 + static_cast<int>(std::ranges::count_if(GetData<UpgradeCostDatatable>::FindAll(), isStep));
 }
 
@@ -74,7 +76,8 @@ void RepairRestaurant(OngoingData& data) {
     Warn(dishes, "dishes");
 
     bool coins = DropUnknown<StructureDatatable>(data.stackedMoneys);
-    for (auto& [stack, values] : data.stackedMoneys) coins |= std::erase_if(values, [](int value) { return value < 0; }) > 0;
+    for (auto& [stack, values] : data.stackedMoneys)
+        coins |= std::erase_if(values, [](int value) { return value < 0; }) > 0;
     Warn(coins, "coins");
 }
 

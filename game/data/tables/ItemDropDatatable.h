@@ -16,7 +16,7 @@ struct ItemDropDatatable final : BaseDatatable {
 
     std::string ModifyJson(std::string json) const override { return FoldColumns(json, {"groupIds", "groupCounts"}); }
 
-    std::vector<int> groupIds;  ///< Drop groups; 0 is skipped.
+    std::vector<int> groupIds;     ///< Drop groups; 0 is skipped.
     std::vector<int> groupCounts;  ///< How many picks each group gets.
 };
 
@@ -28,7 +28,9 @@ struct ItemDropGroupDatatable final : BaseDatatable {
         cells("itemProbs", itemProbs);
     }
 
-    std::string ModifyJson(std::string json) const override { return FoldColumns(json, {"itemIds", "itemCounts", "itemProbs"}); }
+    std::string ModifyJson(std::string json) const override {
+        return FoldColumns(json, {"itemIds", "itemCounts", "itemProbs"});
+    }
 
     std::vector<int> itemIds;
     std::vector<int> itemCounts;

@@ -21,7 +21,9 @@ struct RecipeDatatable final : BaseDatatable {
         cells("ingredientsCount", ingredientsCount);
     }
 
-    std::string ModifyJson(std::string json) const override { return FoldColumns(json, {"ingredients", "ingredientsCount"}); }
+    std::string ModifyJson(std::string json) const override {
+        return FoldColumns(json, {"ingredients", "ingredientsCount"});
+    }
 
     std::string nameKey;
     std::string descriptionKey;

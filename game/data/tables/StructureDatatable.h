@@ -18,7 +18,7 @@ struct StructureDatatable final : BaseDatatable {
     std::string ModifyJson(std::string json) const override { return FoldColumns(json, {"chainStructureIds"}); }
 
     int unlockCost = 0;
-    bool isLocked = false;  ///< Whether it starts locked.
+    bool isLocked = false;               ///< Whether it starts locked.
     std::vector<int> chainStructureIds;  ///< Shown once this one is unlocked; padded with 0.
 };
 

@@ -23,9 +23,11 @@ public:
 
     Task<> Initialize() {
         if (isLazyLoad) {
-            return AssetLabelLoader::LazyLoad<Source>(label, [this](const std::string& name) { originalKeys[ConvertKey(name)] = name; });
+            return AssetLabelLoader::LazyLoad<Source>(
+                label, [this](const std::string& name) { originalKeys[ConvertKey(name)] = name; });
         }
-        return AssetLabelLoader::Load<Source>(label, [this](const std::string& name, const Source& asset) { _OnLoaded(name, asset); });
+        return AssetLabelLoader::Load<Source>(
+            label, [this](const std::string& name, const Source& asset) { _OnLoaded(name, asset); });
     }
 
     /// Null, with an error, for a key that the label does not have.

@@ -47,7 +47,8 @@ void AllIngredientsForeach(int recipeId, const std::function<void(int ingredient
 
 bool DecreaseIngredients(int recipeId) {
     if (!IsCookable(recipeId)) return false;
-    AllIngredientsForeach(recipeId, [](int ingredientId, int amount) { CoreDB().ItemDB.DecreaseItem(ingredientId, amount); });
+    AllIngredientsForeach(recipeId,
+                          [](int ingredientId, int amount) { CoreDB().ItemDB.DecreaseItem(ingredientId, amount); });
     return true;
 }
 

@@ -23,7 +23,8 @@ void CustomerShip::Describe(Fields& fields) {
     fields("sfxMeowDistance", sfxMeowDistance);
 }
 
-void CustomerShip::OnSpawn(NpcCustomer& customer, const CustomerShipData& shipData, Handler<CustomerShip&> onCompleteExit) {
+void CustomerShip::OnSpawn(NpcCustomer& customer, const CustomerShipData& shipData,
+                           Handler<CustomerShip&> onCompleteExit) {
     _customer = &customer;
     _shipData = shipData;
     _onCompleteExit = std::move(onCompleteExit);

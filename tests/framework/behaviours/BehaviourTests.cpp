@@ -64,7 +64,8 @@ TEST_F(Behaviours, ASpinGoesAllTheWayRoundAnyAxis) {
 }
 
 TEST_F(Behaviours, PunchesComeBackToThePoseOfTheTemplate) {
-    SceneObject& object = app.Spawn("{rotation: 30, scale: 2, components: {PunchScale: {}, PunchRotation: {strength: [0, 0, 20]}}}");
+    SceneObject& object =
+        app.Spawn("{rotation: 30, scale: 2, components: {PunchScale: {}, PunchRotation: {strength: [0, 0, 20]}}}");
     app.Step(55);
     EXPECT_NEAR(Tilt(object), 30, 0.01f);
     for (int punch = 0; punch < 2; ++punch) {

@@ -75,7 +75,8 @@ TEST(Pimble, AWeightedPickGivesEachItemItsShare) {
 }
 
 TEST(Pimble, AnglesRunCounterClockwiseUpTo360) {
-    for (const auto& [to, degrees] : {std::pair{Vec2(0, 1), 90}, {Vec2(0, -1), 270}, {Vec2(-1, 0), 180}, {Vec2(1, 0), 0}, {Vec2(), 0}}) {
+    for (const auto& [to, degrees] :
+         {std::pair{Vec2(0, 1), 90}, {Vec2(0, -1), 270}, {Vec2(-1, 0), 180}, {Vec2(1, 0), 0}, {Vec2(), 0}}) {
         EXPECT_NEAR(Pimble::GetAngleRange360By2D({1, 0}, to), degrees, 1e-3);
     }
 }

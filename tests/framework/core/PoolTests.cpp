@@ -103,7 +103,8 @@ TEST_F(Pools, AnEmptyLabelGivesBareObjects) {
     Fill(crates);
     EXPECT_EQ(crates.GetDefaultObject(), nullptr);
     crates.GetObject(1)->Restore();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("label(=Nothing)"), HasSubstr("id = 1"), HasSubstr("id = 1"), "_restore is null"));
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("label(=Nothing)"), HasSubstr("id = 1"), HasSubstr("id = 1"),
+                                              "_restore is null"));
 }
 
 TEST_F(Pools, ALazySetMakesAPoolWhenItIsFirstAsked) {

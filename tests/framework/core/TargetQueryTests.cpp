@@ -16,7 +16,9 @@ constexpr std::uint32_t kAllLayers = ~0u;
 struct Targeting : testing::Test {
     Dummy* Place(Vec3 at) {
         return &app.Spawn(fmt::format("{{position: [{}, {}, {}], components: {{CircleCollider2D: {{radius: 0.1}}, "
-                                      "SphereCollider: {{radius: 0.1}}}}}}", at.x, at.y, at.z)).AddComponent<Dummy>();
+                                      "SphereCollider: {{radius: 0.1}}}}}}",
+                                      at.x, at.y, at.z))
+                    .AddComponent<Dummy>();
     }
     TargetQuery::Targets First(int count) const { return {targets.begin(), targets.begin() + count}; }
 
@@ -47,10 +49,13 @@ TEST_F(Targeting, AConeTakesInItsEdgeAndLeavesOutWhatIsTooNear) {
     Place({2, -2.1f, 0});
     Dummy* onRim = Place({1, 0, 0});
 
-    EXPECT_THAT(First(PimblePhysics2D::OverlapCircle({}, 90, {1, 0}, 1, 5, kAllLayers, targets)), ElementsAre(onEdge, onRim));
-    EXPECT_THAT(First(PimblePhysics::OverlapSphere({}, 90, {1, 0, 0}, 1, 5, kAllLayers, targets)), ElementsAre(onEdge, onRim));
+    EXPECT_THAT(First(PimblePhysics2D::OverlapCircle({}, 90, {1, 0}, 1, 5, kAllLayers, targets)),
+                ElementsAre(onEdge, onRim));
+    EXPECT_THAT(First(PimblePhysics::OverlapSphere({}, 90, {1, 0, 0}, 1, 5, kAllLayers, targets)),
+                ElementsAre(onEdge, onRim));
     const auto isHigh = [](Vec3 at) { return at.y > 1; };
-    EXPECT_THAT(First(PimblePhysics::OverlapBox({}, Vec3(3), {}, {}, kAllLayers, targets, isHigh)), ElementsAre(onEdge));
+    EXPECT_THAT(First(PimblePhysics::OverlapBox({}, Vec3(3), {}, {}, kAllLayers, targets, isHigh)),
+                ElementsAre(onEdge));
 }
 
 TEST_F(Targeting, PicksTheFirstOfEqualsAndNothingOfNone) {

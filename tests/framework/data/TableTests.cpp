@@ -21,7 +21,8 @@ using Baits = GetData<BaitDatatable>;
 
 TEST(Tables, ARepeatedIdFilesTheWholeTableInGroups) {
     TestApp app;
-    ContainerOf<BaitDatatable>::Current().LoadJson(R"([{"ID":1},{"ID":2,"lures0":5,"lures2":9},{"ID":2,"lures0":"7"}])");
+    ContainerOf<BaitDatatable>::Current().LoadJson(
+        R"([{"ID":1},{"ID":2,"lures0":5,"lures2":9},{"ID":2,"lures0":"7"}])");
     ASSERT_EQ(Baits::FindGroup(2).size(), 2u);
     EXPECT_THAT(Baits::FindGroup(2)[1].lures, ElementsAre(7)) << "columns count only up to the first gap";
     EXPECT_THAT(Baits::FindGroup(1)[0].lures, ElementsAre(0));

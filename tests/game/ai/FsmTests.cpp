@@ -51,7 +51,8 @@ struct Fsm : testing::Test {
         EXPECT_EQ(machine.CurrentFsmStateType(), running);
         for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep}) State(type).frames = 0;
         app.Step(3);
-        for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep}) EXPECT_EQ(State(type).frames, type == running ? 3 : 0);
+        for (const FsmStateType type : {NpcIdle, NpcMove, NpcSleep})
+            EXPECT_EQ(State(type).frames, type == running ? 3 : 0);
     }
 
     TestApp app;

@@ -40,7 +40,9 @@ TEST(SaveFormat, ToleratesExtraAndMissingKeysButNoWrongShape) {
 
 TEST(TableFormat, AFileFromAnotherToolLoads) {
     const TestApp app;
-    Catalogue::Add("", "Storage", std::make_unique<SettingsAsset>(DataNode::Parse("{tableKey: 0123456789abcdef, savePassword: TESTPW01}", "")));
+    Catalogue::Add(
+        "", "Storage",
+        std::make_unique<SettingsAsset>(DataNode::Parse("{tableKey: 0123456789abcdef, savePassword: TESTPW01}", "")));
     ContainerOf<RecipeDatatable>::Current().LoadData(AsBytes(TestFile("table/Recipe.bytes")));
     using Recipes = GetData<RecipeDatatable>;
     EXPECT_THAT(Recipes::Find(2001).ingredientsCount, ElementsAre(2, 1, 4));

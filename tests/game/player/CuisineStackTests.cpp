@@ -15,7 +15,8 @@ struct DishStack : testing::Test {
     CuisineStackController& Make(std::string_view fields = "") {
         SceneObject& object = game.Spawn(fmt::format(
             "{{position: [3, 1], children: [{{name: Base}}, {{name: Full}}], components: {{CuisineStackController: "
-            "{{flyStartPoint: ., orderPoint: Base, maxText: Full, {}}}}}}}", fields));
+            "{{flyStartPoint: ., orderPoint: Base, maxText: Full, {}}}}}}}",
+            fields));
         object.GetComponent<CuisineStackController>()->Initialize();
         return *object.GetComponent<CuisineStackController>();
     }

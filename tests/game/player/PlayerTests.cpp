@@ -58,8 +58,11 @@ struct PlayerCat : testing::Test {
     }
     Dummy& Target(Vec2 offset) {
         const Vec2 at = Player().GetPositionVec2() + offset;
-        return game.Spawn(fmt::format("{{tag: Enemy, layer: Enemy, position: [{}, {}], components: {{Body2D: {{}}, "
-                                      "CircleCollider2D: {{radius: 0.3, trigger: true}}}}}}", at.x, at.y)).AddComponent<Dummy>();
+        return game
+            .Spawn(fmt::format("{{tag: Enemy, layer: Enemy, position: [{}, {}], components: {{Body2D: {{}}, "
+                               "CircleCollider2D: {{radius: 0.3, trigger: true}}}}}}",
+                               at.x, at.y))
+            .AddComponent<Dummy>();
     }
     static CuisineObject& GiveDish() {
         CuisineObject& dish = *Pools().CuisineObject.GetDefaultObject();

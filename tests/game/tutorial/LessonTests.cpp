@@ -87,7 +87,8 @@ TEST(Tutorial, GoesOnAfterTheGiftIsSpentOnSomethingElse) {
 
 TEST(Tutorial, AStepGoesOnWhenItsShowcaseIsCutShort) {
     Pupil pupil;
-    for (const char* lesson : {"UnlockStructure/BuyOrderTable", "UnlockStructure/ShowShip", "FirstHunting/ShowDepths"}) {
+    for (const char* lesson :
+         {"UnlockStructure/BuyOrderTable", "UnlockStructure/ShowShip", "FirstHunting/ShowDepths"}) {
         ASSERT_TRUE(pupil.PlayUntil(lesson));
         CutTheShowcaseShort();
     }

@@ -71,9 +71,10 @@ bool Pupil::PlayWhile(const std::function<bool()>& isBusy) {
 
 void Pupil::Act() {
     static const std::map<std::string, int> kPads{
-        {"BuyOrderTable", kOrderTable}, {"BuyPickupTable", kPickupTable}, {"BuyTable", kFirstTable},
-        {"BuyKitchen", kKitchen},       {"BuySecondTable", kSecondTable}, {"BuyGearStall", kGearStall},
-        {"BuyStaffDesk", kStaffDesk}, {"BuyPan", kPan},
+        {"BuyOrderTable", kOrderTable},   {"BuyPickupTable", kPickupTable},
+        {"BuyTable", kFirstTable},        {"BuyKitchen", kKitchen},
+        {"BuySecondTable", kSecondTable}, {"BuyGearStall", kGearStall},
+        {"BuyStaffDesk", kStaffDesk},     {"BuyPan", kPan},
     };
     const std::string lesson = Lesson();
     const std::string step = lesson.substr(lesson.find('/') + 1);

@@ -36,7 +36,8 @@ struct Cat : testing::Test {
     std::string Eyes() const { return Part(*cat, "Eyes").sprite->Name(); }
     std::vector<std::string> Worn() const {
         std::vector<std::string> worn;
-        for (const char* slot : {"F_Helmat", "F_HatAccessory", "F_NeckAccessory", "F_BodyClothes", "B_BodyClothes", "Prop"}) {
+        for (const char* slot :
+             {"F_Helmat", "F_HatAccessory", "F_NeckAccessory", "F_BodyClothes", "B_BodyClothes", "Prop"}) {
             if (Part(*cat, slot).Object().IsActive()) worn.push_back(Part(*cat, slot).sprite->Name());
         }
         return worn;
@@ -49,7 +50,8 @@ struct Cat : testing::Test {
 
 TEST_F(Cat, EachParameterHasItsPose) {
     const std::pair<CatAnimationParams, std::string_view> cases[] = {
-        {IsSwim, "Swim"}, {IsSleep, "Sleep"}, {IsSitIdle, "Eat"}, {IsSitSleep, "Doze"}, {IsReeling, "Reel"}, {FishCatch, "Catch"}, {Surprised, "Surprised"}};
+        {IsSwim, "Swim"},    {IsSleep, "Sleep"},   {IsSitIdle, "Eat"},      {IsSitSleep, "Doze"},
+        {IsReeling, "Reel"}, {FishCatch, "Catch"}, {Surprised, "Surprised"}};
     for (const auto& [parameter, state] : cases) {
         poses.PlayAnimation(parameter);
         app.Run(0.3);
@@ -123,7 +125,8 @@ TEST_F(Cat, WearsTheCostumeOfItsJobAndGoesBackToThePoolBare) {
 
 TEST_F(Cat, EveryLookHasAFurOfItsOwnAndNoTwoMoveInStep) {
     std::vector<CatCharacter*> cats{cat};
-    for (const AssetLocation& look : Catalogue::Locations<Template>("CatCharacter")) cats.push_back(&Make(look.address));
+    for (const AssetLocation& look : Catalogue::Locations<Template>("CatCharacter"))
+        cats.push_back(&Make(look.address));
     app.Run(1);
 
     std::set<const Sprite*> furs;

@@ -122,14 +122,16 @@ void AddFont(Sheet& sheet, const YAML::Node& settings) {
                   .outlineColor = ToPixel(Require(settings, "outlineColor"))};
     constexpr float kSoftEdge = 2;
     const float margin = sheet.font.outlineWidth * atlas::kGlyphTexelsPerEm + kSoftEdge;
-    if (margin > atlas::kGlyphSpread) throw YAML::Exception(settings["outlineWidth"].Mark(), "outlineWidth is too wide");
+    if (margin > atlas::kGlyphSpread)
+        throw YAML::Exception(settings["outlineWidth"].Mark(), "outlineWidth is too wide");
 
     const auto letterSpacing = Require(settings, "letterSpacing").as<float>();
     const std::map<std::uint32_t, int> glyphs = ChooseGlyphs(font, settings);
     for (const auto& [character, glyph] : glyphs) {
         int advance = 0;
         stbtt_GetGlyphHMetrics(&font, glyph, &advance, nullptr);
-        auto& added = sheet.glyphs.emplace_back(DrawGlyph(Flatten(font, glyph, toEms * atlas::kGlyphTexelsPerEm), margin));
+        auto& added =
+            sheet.glyphs.emplace_back(DrawGlyph(Flatten(font, glyph, toEms * atlas::kGlyphTexelsPerEm), margin));
         added.record.codePoint = character;
         added.record.advance = float(advance) * toEms + letterSpacing;
         for (const auto& [next, nextGlyph] : glyphs)

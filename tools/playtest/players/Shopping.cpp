@@ -31,7 +31,8 @@ const SceneObject& Screens() {
 void BuyRow(Hands& hands, const std::string& title) {
     for (const OfferItemBox* row : Screens().GetComponentsInChildren<OfferItemBox>()) {
         const std::vector<Text*> texts = row->Object().GetComponentsInChildren<Text>();
-        if (std::ranges::count(texts, title, &Text::GetText) > 0) hands.Tap(*row->Object().GetComponentInChildren<Button>());
+        if (std::ranges::count(texts, title, &Text::GetText) > 0)
+            hands.Tap(*row->Object().GetComponentInChildren<Button>());
     }
     hands.CloseAllPopups();
 }
@@ -40,7 +41,9 @@ void ListPads(std::vector<Purchase>& offers) {
     for (BaseStructureController* structure : Glance::All<BaseStructureController>()) {
         if (!structure->IsLocked() || !structure->PayPad()) continue;
         const int* owed = Glance::Save().ongoingData.structureRemainedUnlockCost.Find(structure->StructureId());
-        offers.push_back({.price = owed && *owed > 0 ? *owed : GetData<StructureDatatable>::Find(structure->StructureId()).unlockCost,
+        offers.push_back({.price = owed && *owed > 0
+                                       ? *owed
+                                       : GetData<StructureDatatable>::Find(structure->StructureId()).unlockCost,
                           .make = [structure](Hands& hands) {
                               // A pad asks to be stepped on: standing there already is not enough.
                               const Vec2 pad = structure->PayPad()->GetTransform().Position2D();
@@ -56,11 +59,13 @@ void ListStaff(std::vector<Purchase>& offers) {
         for (const int id : kinds[tab].buyItemIds) {
             const HrBuyDatatable& offer = GetData<HrBuyDatatable>::Find(id);
             const int level = Glance::LevelOfOffer(id);
-            if (level >= offer.maxLevel || (offer.conditionId != 0 && Glance::LevelOfOffer(offer.conditionId) < 2)) continue;
+            if (level >= offer.maxLevel || (offer.conditionId != 0 && Glance::LevelOfOffer(offer.conditionId) < 2))
+                continue;
             offers.push_back({.price = level * offer.levelPrice,
                               .reluctance = offer.conditionId == 0 && level == 1 ? kFirstHire : kStaffLevel,
                               .make = [&offer, tab](Hands& hands) {
-                                  const Transform& hud = Screens().GetComponentInChildren<MainButtonHudUI>()->GetTransform();
+                                  const Transform& hud =
+                                      Screens().GetComponentInChildren<MainButtonHudUI>()->GetTransform();
                                   if (!hands.Tap(*hud.Find("Staff")->Object().GetComponent<Button>())) return;
                                   const auto tabs = Screens().GetComponentsInChildren<HrToggleItemBox>();
                                   if (tab < tabs.size()) hands.Tap(*tabs[tab]);
@@ -97,7 +102,8 @@ std::optional<Purchase> NextPurchase() {
         ListGear(offers);
     }
     if (offers.empty()) return std::nullopt;
-    return *std::ranges::min_element(offers, {}, [](const Purchase& offer) { return static_cast<float>(offer.price) * offer.reluctance; });
+    return *std::ranges::min_element(
+        offers, {}, [](const Purchase& offer) { return static_cast<float>(offer.price) * offer.reluctance; });
 }
 
 }  // namespace saltpaw

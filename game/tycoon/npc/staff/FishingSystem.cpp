@@ -28,7 +28,8 @@ void FishingSystem::Initialize() {
     UpdateUI();
     const float duration = CommonConfigContainer<float>::GetValue(AllString::DurationThrowFish);
     const float period = CommonConfigContainer<float>::GetValue(AllString::DelayThrowFish);
-    _delayActionSystem.Initialize([this] { return IsExist(); }, {}, {}, [this, duration] { HandOver(duration); }, period);
+    _delayActionSystem.Initialize([this] { return IsExist(); }, {}, {}, [this, duration] { HandOver(duration); },
+                                  period);
 }
 
 void FishingSystem::UpdateMaxCount(int count) {
@@ -78,8 +79,8 @@ void FishingSystem::Throw(RecycleObject& thing, int itemId, float duration) {
         if (flying) flying->GetTransform().SetPosition(position);
     };
     place(start);
-    OffsetBezierHelper::DoBezierCurve([start] { return start; }, [] { return Player().GetPositionVec3(); }, place, duration,
-                                      CommonSo::Get().money)
+    OffsetBezierHelper::DoBezierCurve([start] { return start; }, [] { return Player().GetPositionVec3(); }, place,
+                                      duration, CommonSo::Get().money)
         .OnComplete([landed = flying, itemId]() mutable {
             landed.Restore();
             CoreDB().ItemDB.IncreaseItem(itemId, 1);

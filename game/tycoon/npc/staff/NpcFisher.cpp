@@ -93,8 +93,7 @@ void NpcFisher::PlayRodAnimation(FishRodAnimationParams animation) {
     switch (animation) {
         case FishRodAnimationParams::Idle:
         case FishRodAnimationParams::Reeling:
-        case FishRodAnimationParams::Catch:
-            return _rodAnimatorSystem.SetTrigger(animation);
+        case FishRodAnimationParams::Catch: return _rodAnimatorSystem.SetTrigger(animation);
     }
     Log::Error("{} 처리 필요", static_cast<int>(animation));
 }

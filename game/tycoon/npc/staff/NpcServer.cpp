@@ -19,7 +19,8 @@ void NpcServer::Describe(Fields& fields) {
 
 NpcCat::States NpcServer::GetFsmStates() {
     using enum FsmStateType;
-    return FsmFactory::GetFsmStates<NpcCat>({NpcIdle, NpcMove, NpcSleep, NpcAwake, ServerAddCuisine, ServerRemoveCuisine});
+    return FsmFactory::GetFsmStates<NpcCat>(
+        {NpcIdle, NpcMove, NpcSleep, NpcAwake, ServerAddCuisine, ServerRemoveCuisine});
 }
 
 void NpcServer::InitializeByFactory(RestoreAction restore) {
@@ -44,7 +45,8 @@ void NpcServer::MoveToAddCuisine(StructureCookingTableController& table) {
 
 void NpcServer::OnCompleteAddCuisine() {
     const Ref pickupTable = MapController().GetPickupTable();
-    MoveTo(pickupTable->ServerPoint().Position(), [](NpcCat& cat) { cat.ChangeState(FsmStateType::ServerRemoveCuisine); });
+    MoveTo(pickupTable->ServerPoint().Position(),
+           [](NpcCat& cat) { cat.ChangeState(FsmStateType::ServerRemoveCuisine); });
 }
 
 void NpcServer::OnCompleteRemoveCuisine() {

@@ -12,8 +12,8 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::ServerAddCuisine; }
 
 private:
-Task<> _OnExecute(CancellationToken token) override;
-void MoveOn();
+    Task<> _OnExecute(CancellationToken token) override;
+    void MoveOn();
 };
 
 }  // namespace saltpaw

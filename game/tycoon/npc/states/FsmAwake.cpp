@@ -1,8 +1,8 @@
 #include "game/tycoon/npc/states/FsmAwake.h"
 
 #include "framework/core/FXController.h"
-#include "game/shell/AllString.h"
 #include "framework/services/sound/SoundManager.h"
+#include "game/shell/AllString.h"
 
 namespace saltpaw {
 namespace {

@@ -10,13 +10,13 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::NpcAwake; }
 
 private:
-void OnEnter(OnComplete onComplete) override;
-Task<> OnExecute(CancellationToken token) override;
-void OnExit() override;
-void Startle(Lease<FXController>& slot, std::string_view effectKey);
+    void OnEnter(OnComplete onComplete) override;
+    Task<> OnExecute(CancellationToken token) override;
+    void OnExit() override;
+    void Startle(Lease<FXController>& slot, std::string_view effectKey);
 
-Lease<FXController> _fxSleepEnd;
-Lease<FXController> _fxSurprise;
+    Lease<FXController> _fxSleepEnd;
+    Lease<FXController> _fxSurprise;
 };
 
 }  // namespace saltpaw

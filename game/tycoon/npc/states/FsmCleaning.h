@@ -11,12 +11,12 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::CleanerCleaning; }
 
 private:
-void _OnEnter(OnComplete onComplete) override;
-Task<> _OnExecute(CancellationToken token) override;
-void OnExit() override;
+    void _OnEnter(OnComplete onComplete) override;
+    Task<> _OnExecute(CancellationToken token) override;
+    void OnExit() override;
 
-float _duration = 0;
-Ref<StructureGuestTableController> _guestTable;  ///< Until the job is done.
+    float _duration = 0;
+    Ref<StructureGuestTableController> _guestTable;  ///< Until the job is done.
 };
 
 }  // namespace saltpaw

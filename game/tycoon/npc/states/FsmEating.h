@@ -11,12 +11,12 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::CustomerEating; }
 
 private:
-void _OnEnter(OnComplete onComplete) override;
-Task<> _OnExecute(CancellationToken token) override;
-void OnExit() override;
+    void _OnEnter(OnComplete onComplete) override;
+    Task<> _OnExecute(CancellationToken token) override;
+    void OnExit() override;
 
-float _eatingTime = 0;
-OnComplete _onComplete;
+    float _eatingTime = 0;
+    OnComplete _onComplete;
 };
 
 }  // namespace saltpaw

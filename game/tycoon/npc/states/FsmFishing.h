@@ -11,8 +11,8 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::FisherFishing; }
 
 private:
-Task<> _OnExecute(CancellationToken token) override;
-void Pose(FishRodAnimationParams rod, CatAnimationParams cat);
+    Task<> _OnExecute(CancellationToken token) override;
+    void Pose(FishRodAnimationParams rod, CatAnimationParams cat);
 };
 
 }  // namespace saltpaw

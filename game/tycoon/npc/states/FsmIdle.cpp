@@ -1,6 +1,5 @@
 #include "game/tycoon/npc/states/FsmIdle.h"
 
-
 namespace saltpaw::Npc::AI {
 
 void FsmIdle::OnEnter(OnComplete) {

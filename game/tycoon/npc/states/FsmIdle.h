@@ -10,7 +10,7 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::NpcIdle; }
 
 private:
-void OnEnter(OnComplete onComplete) override;
+    void OnEnter(OnComplete onComplete) override;
 };
 
 }  // namespace saltpaw::Npc::AI

@@ -10,12 +10,12 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::NpcMove; }
 
 private:
-void OnEnter(OnComplete onComplete) override;
-Task<> OnExecute(CancellationToken token) override;
-void OnExit() override;
-bool IsArrived() const;
+    void OnEnter(OnComplete onComplete) override;
+    Task<> OnExecute(CancellationToken token) override;
+    void OnExit() override;
+    bool IsArrived() const;
 
-OnComplete _onComplete;
+    OnComplete _onComplete;
 };
 
 }  // namespace saltpaw

@@ -11,7 +11,7 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::ServerRemoveCuisine; }
 
 private:
-Task<> _OnExecute(CancellationToken token) override;
+    Task<> _OnExecute(CancellationToken token) override;
 };
 
 }  // namespace saltpaw

@@ -10,11 +10,11 @@ public:
     FsmStateType FsmType() const override { return FsmStateType::NpcSleep; }
 
 private:
-void OnEnter(OnComplete onComplete) override;
-Task<> OnExecute(CancellationToken token) override;
-void OnExit() override;
+    void OnEnter(OnComplete onComplete) override;
+    Task<> OnExecute(CancellationToken token) override;
+    void OnExit() override;
 
-Lease<FXController> _fxSleep;
+    Lease<FXController> _fxSleep;
 };
 
 }  // namespace saltpaw
