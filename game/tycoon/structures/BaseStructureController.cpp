@@ -14,6 +14,14 @@
 #include "game/view/Effects.h"
 
 namespace saltpaw {
+namespace {
+
+/// A beacon's trigger is off while its structure is for sale, so that it notices a cat who bought it from inside.
+void SwitchTrigger(SceneObject& structure, bool isOn) {
+    if (auto* trigger = structure.GetComponent<Collider2D>()) trigger->SetEnabled(isOn);
+}
+
+}  // namespace
 
 void BaseStructureController::Describe(Fields& fields) {
     fields("structureId", structureId);
@@ -71,6 +79,7 @@ void BaseStructureController::Lock() {
     _isLocked = true;
     lockObject->SetActive(true);
     unlockObject->SetActive(false);
+    SwitchTrigger(Object(), false);
     SetActivateChainStructure(false);
 }
 
@@ -78,6 +87,7 @@ void BaseStructureController::Unlock(bool useEffect) {
     _isLocked = false;
     lockObject->SetActive(false);
     unlockObject->SetActive(true);
+    SwitchTrigger(Object(), true);
     SetActivateChainStructure(true);
 
     CoreDB().OngoingDB.OnUnlockStructure(structureId);

@@ -65,6 +65,20 @@ TEST(PayPad, TakesNothingFromACatThatWalksOverItOrFindsItUnderItsFeet) {
     EXPECT_EQ(game.Gold(), 500);
 }
 
+TEST(PayPad, WhatItSellsServesTheCatThatIsStillStandingThere) {
+    LocalData save = R::SaveWith(100, {R::kOrderTable, R::kFirstTable, R::kKitchen, R::kBoard});
+    save.itemData.items[R::kSardine] = 1;
+    Restaurant game(save);
+    for (const int id : {R::kFirstTable, R::kKitchen}) game.At(id).Object().SetActive(true);
+    game.WalkTo(R::kBoard, "Working/Beacon");
+    ASSERT_TRUE(game.RunUntil([] { return Player().CuisineCount() == 1; }));
+
+    game.WalkTo(R::kPickupTable, kPad);
+    ASSERT_TRUE(game.RunUntil([&] { return !game.At(R::kPickupTable).IsLocked(); }));
+    game.Run(2);
+    EXPECT_THAT(game.Saved().remainedCuisineIds, ElementsAre(R::kGrilledSardine));
+}
+
 TEST(PayPad, GoesOnWhenSomebodyElseLeavesIt) {
     Restaurant game(R::SmallSave(500));
     SceneObject& passerBy = game.Spawn("components: {Body2D: {}, CircleCollider2D: {radius: 0.3}}");
