@@ -91,7 +91,7 @@ void Pupil::Act() {
 
 void Pupil::DoNextChore() {
     if (const auto* table = Map().GetGuestTableExistDirtiedChair()) {
-        Visit(table->GetTransform().Position2D() + Vec2(0, -0.7f));
+        Visit(table->GetTransform().Position2D() + Vec2(0, -1.5f));
         const std::string lesson = Lesson();
         EXPECT_TRUE(RunUntil([&] { return !table->IsDirtiedChairExist() || Lesson() != lesson; }));
     } else if (Player().CuisineCount() > 0 && Map().GetPickupTable()->IsInputable()) {
