@@ -45,7 +45,7 @@ public:
 
     void Close() {
         error_code ignored;
-        socket.close(ignored);
+        std::ignore = socket.close(ignored);
     }
 
     // Beast finds these two by their names. The closing handshake has said all there is to say, so TLS adds none.
@@ -93,7 +93,7 @@ public:
 
     void Send(std::string message) override {
         if (_ended || _closing) return;
-        _backlog += sizeof(message) + message.size();
+        _backlog += sizeof(std::string) + message.size();
         if (_backlog > kMaxBacklog) return End("The server has stopped reading.");
         _outbox.push_back(std::move(message));
         if (_outbox.size() == 1) WriteNext();
@@ -128,15 +128,15 @@ private:
     void Secure(tcp::endpoint) {
         Wire& wire = _stream.next_layer();
         error_code error;
-        wire.socket.set_option(tcp::no_delay(true), error);
+        std::ignore = wire.socket.set_option(tcp::no_delay(true), error);
         if (!_address.secure) return Upgrade();
 
         asio::ssl::context context(asio::ssl::context::tls_client);
         SSL_CTX_set_min_proto_version(context.native_handle(), TLS1_2_VERSION);
         if (_rootCertificates.empty()) {
-            context.set_default_verify_paths(error);
+            std::ignore = context.set_default_verify_paths(error);
         } else {
-            context.add_certificate_authority(asio::buffer(_rootCertificates), error);
+            std::ignore = context.add_certificate_authority(asio::buffer(_rootCertificates), error);
         }
         if (error) return Fail(error);
 

@@ -6,6 +6,7 @@ namespace saltpaw {
 
 Curve::Curve(const std::vector<Key>& keys, CurveShape shape) : _shape(shape) {
     std::vector<Knot> knots;
+    knots.reserve(keys.size());
     for (const Key& key : keys) knots.push_back({key});
     const auto rise = [&](std::size_t i) {
         return (keys[i + 1].value - keys[i].value) / (keys[i + 1].time - keys[i].time);

@@ -26,7 +26,8 @@ std::string TextOf(const json& cell) {
 /// Null when the cell is missing or empty.
 const json* FindCell(const json& row, std::string_view column) {
     const auto cell = row.find(column);
-    return cell == row.end() || cell->is_null() || *cell == "" ? nullptr : &*cell;
+    if (cell == row.end() || cell->is_null()) return nullptr;
+    return cell->is_string() && cell->get_ref<const std::string&>().empty() ? nullptr : &*cell;
 }
 
 [[noreturn]] void Reject(std::string_view column, const json& cell) {

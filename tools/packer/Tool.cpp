@@ -23,7 +23,7 @@ void WriteFile(const Path& file, std::string_view bytes) {
     std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
     const Path draft = Path(file) += ".tmp";
     std::ofstream stream(draft, std::ios::binary);
-    stream.write(bytes.data(), std::ssize(bytes));
+    stream << bytes;
     stream.close();
     if (!stream) throw SourceError(file, 1, "cannot be written");
     std::filesystem::rename(draft, file);

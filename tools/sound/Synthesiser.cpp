@@ -76,6 +76,7 @@ Track Strike(const Layer& layer, double semitones, std::mt19937& random) {
 std::vector<double> StrokeTimes(const Layer& layer, std::mt19937& random) {
     if (layer.scatter <= 0) return layer.at;
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(layer.scatter));
     for (int i = 0; i < layer.scatter; ++i) {
         times.push_back(std::lerp(layer.at.front(), layer.at.back(), (i + 0.5 + Chance(random) / 2) / layer.scatter));
     }

@@ -24,7 +24,7 @@ public:
     void TryHandle(const Shared::MessageNotify& message) override {
         try {
             OnEvent(DeserializeMessage(message.Contents));
-        } catch (...) {
+        } catch (...) {  // NOLINT(bugprone-empty-catch)
             // A bad payload or a failing action costs this one message, and nothing more.
         }
     }

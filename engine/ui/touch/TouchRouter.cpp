@@ -53,7 +53,7 @@ void TouchRouter::Route(const Touch& touch) {
         if (touch.phase == TouchPhase::Up && touch.position != known->screenPosition) Move(*known, touch.position);
 
         // A second `Down` means that the end of the first touch was lost.
-        const Contact ended = *known;
+        const Contact ended = std::exchange(*known, {});
         _contacts.erase(known);
         End(ended, touch.phase == TouchPhase::Up);
     }

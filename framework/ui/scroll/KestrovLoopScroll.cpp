@@ -89,7 +89,8 @@ float KestrovLoopScroll::ContentLength() const {
 
 float KestrovLoopScroll::GetCellPos(int dataIndex) const {
     const double step = CellSize();
-    if (!multiSize) return static_cast<float>(LeadingPadding() + step * (dataIndex / Columns()));
+    const int line = dataIndex / Columns();
+    if (!multiSize) return static_cast<float>(LeadingPadding() + step * line);
 
     const int sized = std::clamp(dataIndex, 0, static_cast<int>(_itemEnds.size()));
     const double sizedLength = sized > 0 ? _itemEnds[sized - 1] : 0;

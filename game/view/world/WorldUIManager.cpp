@@ -30,11 +30,12 @@ void WorldUIManager::RemoveHpBarUI(Transform* owner) {
     if (!owner) return Log::Error("owner is null");
     const auto found = std::ranges::find_if(_hpBarUIDatas, [=](const HpBarUIData& bar) { return bar.Owner == owner; });
     if (found == _hpBarUIDatas.end()) return;
-    const HpBarUIData bar = *found;
+    Transform* bar = found->TargetUI;
+    const Vec3 place = owner->Position() + found->Offset;
     _hpBarUIDatas.erase(found);
-    if (!bar.TargetUI) return;
-    bar.TargetUI->SetParent(owner);
-    bar.TargetUI->SetPosition(owner->Position() + bar.Offset);
+    if (!bar) return;
+    bar->SetParent(owner);
+    bar->SetPosition(place);
 }
 
 }  // namespace saltpaw

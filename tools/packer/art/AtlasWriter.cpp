@@ -33,6 +33,7 @@ void CheckKeys(const std::vector<Sheet>& sheets) {
 /// Gives every piece its region, with room for a rim of one texel, and notes the pages used in the header.
 void Place(const std::vector<Piece>& pieces, atlas::Header& header) {
     std::vector<stbrp_rect> waiting;
+    waiting.reserve(pieces.size());
     for (int id = 0; const Piece& piece : pieces)
         waiting.push_back({.id = id++, .w = piece.bitmap->width + 2, .h = piece.bitmap->height + 2});
 
