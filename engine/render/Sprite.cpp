@@ -9,7 +9,7 @@ std::vector<AssetLocation> Sprite::Locate() {
     for (const atlas::SpriteRecord& record : Atlas::Current().Sprites()) {
         const std::string label = record.label.data();
         const std::string key = record.key.data();
-        locations.push_back({.label = label, .key = key, .address = label + "/" + key});
+        locations.push_back({.label = label, .key = key, .address = std::string(label).append("/").append(key)});
     }
     return locations;
 }

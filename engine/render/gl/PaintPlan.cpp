@@ -50,7 +50,7 @@ Vertex Mix(Vertex from, const Vertex& to, float t) {
     from.texel += (to.texel - from.texel) * t;
     for (const auto pixel : {&Vertex::color, &Vertex::emission}) {
         for (int i = 0; i < 4; ++i)
-            (from.*pixel)[i] = std::uint8_t(float((from.*pixel)[i]) * (1 - t) + float((to.*pixel)[i]) * t + 0.5f);
+            (from.*pixel)[i] = std::uint8_t(std::lround(Lerp(float((from.*pixel)[i]), float((to.*pixel)[i]), t)));
     }
     return from;
 }
