@@ -10,7 +10,9 @@
 #include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/phases/PhaseManager.h"
+#include "game/view/UIManager.h"
 #include "game/view/hud/ControllerUI.h"
+#include "game/view/hud/MainButtonHudUI.h"
 
 namespace saltpaw {
 
@@ -85,6 +87,15 @@ void Restaurant::WalkTowards(Vec2 point, const std::function<bool()>& isFarEnoug
     _finger.Lift();
     Step();
     EXPECT_TRUE(hasArrived) << "the cat never reached " << point.x << ", " << point.y;
+}
+
+void Restaurant::DiveAndSurface() {
+    const auto isIn = [](EPhaseType phase) { return PhaseManager::Instance()->CurrentPhaseType() == phase; };
+    WalkTo(PointOf(kHatch, ".") + Vec2(1.5f, 0));
+    _finger.Steer(*TheJoystick(), {-1, 0});
+    ASSERT_TRUE(RunUntil([&] { return isIn(EPhaseType::Diving); }));
+    _finger.Tap(*UIManager::Instance()->GetUI<MainButtonHudUI>(UIParentType::Main)->EscapeButton());
+    ASSERT_TRUE(RunUntil([&] { return isIn(EPhaseType::Tycoon); }, 5));
 }
 
 void Restaurant::LeaveAndComeBack() {

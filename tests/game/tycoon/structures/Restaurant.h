@@ -44,7 +44,10 @@ public:
     void WalkTo(int structureId, std::string_view path) { WalkTo(PointOf(structureId, path)); }
     /// The same, but it lets go as soon as `isFarEnough` says so.
     void WalkTowards(Vec2 point, const std::function<bool()>& isFarEnough);
+    /// Switches the phase there and back in two frames, wherever the cat is.
     void LeaveAndComeBack();
+    /// The same as a player does it: through the hatch, and up again by the button.
+    void DiveAndSurface();
 
 private:
     void Boot();

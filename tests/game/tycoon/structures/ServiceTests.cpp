@@ -244,6 +244,33 @@ TEST(BusyService, LeavingAtAnyMomentNeitherLosesNorDoublesGold) {
     EXPECT_GT(tipsPaidEarly, 0);
 }
 
+TEST(BusyService, ADiveThroughTheHatchBringsBackAllThatWasSaved) {
+    int owed = 0;
+    int returns = 0;
+    OngoingData saved;
+    Restaurant game(BusySave());
+    PhaseBase& deck = *PhaseManager::Instance()->GetPhase(EPhaseType::Tycoon);
+    PhaseBase& sea = *PhaseManager::Instance()->GetPhase(EPhaseType::Diving);
+    deck.OnLeaveEvent += [&] {
+        owed = Wealth(game);
+        saved = game.Saved();
+        for (const auto* table : game.Map().Object().GetComponentsInChildren<GuestTable>())
+            owed += table->UsingChairCount() * Dish().tipValue;
+    };
+    sea.OnLeaveEvent += [&] { owed += CoreDB().DivingGainItemDB.GetItemCount(ItemDatabase::GOLD_COIN); };
+    deck.OnEnterEvent += [&] {
+        EXPECT_EQ(Wealth(game), owed);
+        ExpectBack(game, saved);
+        ++returns;
+    };
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE(round);
+        Serve(game, round);
+        game.DiveAndSurface();
+    }
+    EXPECT_EQ(returns, 10);
+}
+
 TEST(BusyService, QuittingAtAnyMomentNeitherLosesNorDoublesGold) {
     const TempFolder folder;
     std::optional<Restaurant> game(std::in_place, BusySave(), folder.Path());
