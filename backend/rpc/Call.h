@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -62,6 +63,11 @@ struct CallOptions {
 
 /// "/", the service's full name, "/" and the rpc's name.
 std::string FullName(const Method& method);
+
+/// The rpc `name` of `service`. Throws std::logic_error unless the schema gives it these message types, so that a list
+/// of rpcs that disagrees with the schema fails at its first call instead of sending the wrong message.
+const Method& FindMethod(const google::protobuf::ServiceDescriptor& service, std::string_view name,
+                         const google::protobuf::Descriptor& request, const google::protobuf::Descriptor& response);
 
 /// A new, empty message of a type of the schema.
 std::shared_ptr<Message> NewMessage(const google::protobuf::Descriptor& type);

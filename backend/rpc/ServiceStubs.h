@@ -6,10 +6,11 @@
 // A service lists its rpcs once, as RPC(Name, Request, Response), and expands the list with each macro below. They are
 // macros because each declares members that bear the rpc's name.
 
-#define SALTPAW_RPC_METHOD(Name, Request, Response)                               \
-    static const rpc::Method& Method_##Name() {                                   \
-        static const rpc::Method& method = *Descriptor().FindMethodByName(#Name); \
-        return method;                                                            \
+#define SALTPAW_RPC_METHOD(Name, Request, Response)                                                \
+    static const rpc::Method& Method_##Name() {                                                    \
+        static const rpc::Method& method =                                                         \
+            rpc::FindMethod(Descriptor(), #Name, *Request::descriptor(), *Response::descriptor()); \
+        return method;                                                                             \
     }
 
 // The overloads with defaults go through the ones with options, so a derived client need only override those.

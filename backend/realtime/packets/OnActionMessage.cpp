@@ -1,6 +1,5 @@
 #include "backend/realtime/packets/OnActionMessage.h"
 
-#include "engine/app/Log.h"
 #include "engine/core/Names.h"
 
 namespace saltpaw::Network::RealTime::Packets {
@@ -11,12 +10,7 @@ void OnActionMessage::AddListener(std::shared_ptr<IOnActionMessageReceived> list
 
 void OnActionMessage::Notification(const std::optional<Shared::MessageNotify>& notify) {
     if (!notify) return;
-    std::optional<ActionParser> parsed;
-    try {
-        parsed = hub::DecodeJson<ActionParser>(notify->Contents);
-    } catch (const hub::FormatError& error) {
-        return Log::Error("An action message was dropped. {}", error.what());
-    }
+    const auto parsed = hub::DecodeJson<ActionParser>(notify->Contents);
     if (!parsed || parsed->Action.empty()) return;
 
     for (const auto& entry : _listeners.Get()) {

@@ -15,7 +15,8 @@ class OnActionMessage final : public NotificationBase<Shared::MessageNotify> {
 public:
     void AddListener(std::shared_ptr<IOnActionMessageReceived> listener);
 
-    /// Contents that are not JSON are logged and dropped.
+    /// Throws hub::FormatError for contents that are not the JSON of an action message, which the hub then reports to
+    /// the server. Errors of the chosen listener stay inside it.
     void Notification(const std::optional<Shared::MessageNotify>& notify) override;
 
 private:

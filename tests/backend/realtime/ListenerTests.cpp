@@ -48,6 +48,11 @@ TEST(ActionMessages, GoToTheFirstListenerWhoseNameContainsTheAction) {
         router.Notification(Network::Shared::MessageNotify{.Contents = contents});
         EXPECT_EQ(heard.Take(0), expected) << contents.substr(0, 80);
     }
+    for (const char* contents : {"not JSON", "[]", R"({"Action": 5})"}) {
+        EXPECT_THROW(router.Notification(Network::Shared::MessageNotify{.Contents = contents}), hub::FormatError)
+            << contents;
+    }
+    EXPECT_EQ(heard.Entries(), Lines{});
 }
 
 class Updaters : public testing::Test {

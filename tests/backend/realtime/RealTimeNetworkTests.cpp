@@ -270,11 +270,13 @@ TEST_F(RealTimeNetwork, TheGamesNotificationsRunOnTheDeliveryThreadAndSurviveBad
     kickout->OnAction += calls.Note("kicked");
     actions->AddListener(kickout);
     status->OnNotification += calls.Note("status");
-    peer.Send(Frame(R"([1, {}, null, "OnActionMessage", [{"Contents": "not JSON"}]])") +
+    peer.Send(Frame(R"([1, {}, "bad", "OnActionMessage", [{"Contents": "not JSON"}]])") +
               Frame(R"([1, {}, null, "OnGameStatus", [null]])") + Frame(R"([1, {}, null, "OnGameStatus", [{}]])") +
               Frame(R"([1, {}, null, "OnActionMessage", [{"Contents": "{\"Action\": \"DuplicateLogin\"}"}]])"));
     EXPECT_EQ(calls.Take(2), (Lines{"~status", "~kicked"}));
-    EXPECT_EQ(app.TakeErrors(), Lines{"An action message was dropped. Expected JSON text."});
+    // Contents that are not an action message fail the call, which the server hears of.
+    EXPECT_TRUE(Unframe(peer.Receive().value()).starts_with(R"([3,{},"bad",1,)"));
+    EXPECT_EQ(app.TakeErrors(), Lines{"Expected JSON text."});
     EXPECT_EQ(network.ConnectionState(), hub::ConnectionStates::Connected);
 }
 

@@ -110,6 +110,22 @@ TEST(Services, EveryRpcTravelsUnderItsOwnPath) {
               GameSystemService::Descriptor().method_count() + SeasonRankingService::Descriptor().method_count());
 }
 
+TEST(Services, AListOfRpcsMustAgreeWithTheSchema) {
+    const auto& ranking = SeasonRankingService::Descriptor();
+    EXPECT_EQ(FullName(FindMethod(ranking, "GetLeagueResult", *LeagueResultRequest::descriptor(),
+                                  *LeagueResultResponse::descriptor())),
+              "/SeasonRanking.SeasonRankingService/GetLeagueResult");
+    EXPECT_THROW(
+        FindMethod(ranking, "LeagueResult", *LeagueResultRequest::descriptor(), *LeagueResultResponse::descriptor()),
+        std::logic_error);
+    EXPECT_THROW(FindMethod(ranking, "GetLeagueResult", *GetLeagueMembersRequest::descriptor(),
+                            *LeagueResultResponse::descriptor()),
+                 std::logic_error);
+    EXPECT_THROW(FindMethod(ranking, "GetLeagueResult", *LeagueResultRequest::descriptor(),
+                            *GetLeagueMembersResponse::descriptor()),
+                 std::logic_error);
+}
+
 TEST(Services, HandlersThatAreNotOverriddenAnswerUnimplemented) {
     struct : GameSystemService::GameSystemServiceBase {
     } bareSystem;
