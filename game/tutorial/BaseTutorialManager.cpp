@@ -61,8 +61,7 @@ void BaseTutorialManager::SetValidTutorialGroup() {
 void BaseTutorialManager::OnEndTutorialGroup(TutorialGroupType type) {
     _isPlayingTutorial = false;
     _OnEndTutorialGroup(type);
-    SetValidTutorialGroup();
-    StartTutorial();
+    StartTutorial();  // Its scan drops the group that has just ended.
 }
 
 }  // namespace saltpaw

@@ -142,6 +142,17 @@ TEST_F(Creature, OneThatCanNeitherChaseNorFleeComplainsOnceAndCanStillBeCaught) 
     EXPECT_EQ(EmptySea::Caught(), 1);
 }
 
+TEST_F(Creature, StatesThatNoCreatureCanHaveAreReportedAndLeftOut) {
+    auto& fish = Spawn({.states = "FishTakeHit, FishChase, FishRangeAttack"}, {2, 0});
+    EXPECT_EQ(sea.TakeErrors(), (std::vector<std::string>{"예외 처리 필요. type = FishTakeHit",
+                                                          "예외 처리 필요. type = FishRangeAttack"}));
+    EXPECT_FALSE(fish.HasState(FishTakeHit));
+    EXPECT_FALSE(fish.HasState(FishRangeAttack));
+    EXPECT_EQ(fish.CurrentState(), FishChase);
+    sea.Run(0.5);
+    EXPECT_NEAR(FromCat(fish).x, 1, 0.1f);
+}
+
 TEST_F(Creature, BitesOnEachNewContactAfterItsCooldown) {
     auto& fish = Spawn({.engage = 0, .exit = 0, .bite = 1.5f}, {8, 0});
     const int health = EmptySea::CatHealth();

@@ -87,6 +87,22 @@ TEST_F(Gathering, LeavingStartsTheTimeAnew) {
     EXPECT_TRUE(plant.IsIdle());
 }
 
+TEST_F(Gathering, TwoAtOnceAreGatheredEachInItsOwnTime) {
+    sea.Run(time / 2);
+    auto& shell = sea.Pooled<GatheringObject>(
+        "{template: Sea/parts/Gatherable, components: {GatheringObject: {itemDropId: 9000}}}");
+    shell.GetTransform().SetPosition(EmptySea::kCat);
+    shell.OnSpawn([this](GatheringObject&) { ++gathered; });
+
+    sea.Run(time / 2 + 0.1);
+    EXPECT_EQ(gathered, 1);
+    sea.Run(time / 2 - 0.2);
+    EXPECT_EQ(gathered, 1);
+    sea.Run(0.2);
+    EXPECT_EQ(gathered, 2);
+    EXPECT_EQ(EmptySea::Caught(), 2);
+}
+
 TEST_F(Gathering, GoingBackToThePoolCancelsIt) {
     sea.Run(time / 2);
     plant.Restore();

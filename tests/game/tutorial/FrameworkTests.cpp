@@ -114,6 +114,17 @@ TEST_F(TutorialFramework, RecordsAGroupThatSaysItHasEnded) {
     EXPECT_EQ(PerApp<Trace>(), Trace{"B"});
 }
 
+TEST_F(TutorialFramework, AGroupSavedInAnyStateButAbleToStartNeverPlays) {
+    Manager().states[BasicControl] = TutorialState::UnableToStart;
+    Manager().states[FirstHunting] = TutorialState::None;
+    Start();
+    Manager().states[BasicControl] = Manager().states[FirstHunting] = TutorialState::AbleToStart;
+    Manager().StartTutorial();
+    app.Step(3);
+    EXPECT_TRUE(PerApp<Trace>().empty());
+    EXPECT_FALSE(Manager().IsPlayingTutorial());
+}
+
 TEST_F(TutorialFramework, AForcedStopCleansUpAndRecordsNothing) {
     Start();
     Manager().ForceStopTutorial();

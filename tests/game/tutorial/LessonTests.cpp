@@ -2,14 +2,17 @@
 
 #include "engine/scene/World.h"
 #include "game/data/DataManager.h"
+#include "game/diving/creatures/EnemyController.h"
 #include "game/diving/pickups/BuffItemController.h"
 #include "game/diving/ui/OxygenTimerUI.h"
 #include "game/shell/phases/PhaseManager.h"
 #include "game/tutorial/BaseTutorialManager.h"
+#include "game/tutorial/TutorialHelper.h"
 #include "game/tutorial/overlay/TutorialCanvas.h"
 #include "game/tycoon/cooking/CookingHelper.h"
 #include "game/view/CameraManager.h"
 #include "game/view/UIManager.h"
+#include "game/view/markers/PointerArrowController.h"
 #include "tests/game/tutorial/Pupil.h"
 
 namespace saltpaw {
@@ -46,6 +49,35 @@ TEST(Tutorial, CanBePlayedThroughByTouch) {
     ASSERT_TRUE(pupil.PlayToTheEnd());
     EXPECT_EQ(Pupil::Lesson(), "");
     EXPECT_FALSE(Pupil::IsShownTheWay());
+}
+
+TEST(Tutorial, IsNotTaughtToHuntWhileThereIsSomethingToCook) {
+    LocalData save = Restaurant::SaveWith(0);
+    save.tutorialData.tutorialStates.Clear();
+    save.itemData.items[Pupil::kSardine] = 10;
+    Pupil pupil(save);
+    pupil.Step();
+    EXPECT_TRUE(Pupil::Lesson().starts_with("UnlockStructure/")) << Pupil::Lesson();
+    EXPECT_FALSE(Pupil::HasEnded(TutorialGroupType::BasicControl));
+}
+
+TEST(Tutorial, MarksTheCreaturesOfTheFirstDiveUntilEachIsCaught) {
+    const auto isMarked = [](const EnemyController* creature) {
+        return creature->Object().GetComponentInChildren<PointerArrowController>(Search::All) != nullptr;
+    };
+    Pupil pupil;
+    ASSERT_TRUE(pupil.PlayUntil("BasicControl/Hunt"));
+    pupil.Step(2);
+    EXPECT_GT(std::ranges::count_if(World::Current().FindAll<EnemyController>(), isMarked), 0);
+
+    while (Pupil::Lesson() == "BasicControl/Hunt" && !testing::Test::HasFailure()) {
+        if (TutorialHelper::IsPhase(EPhaseType::Diving)) pupil.Hunt();
+        pupil.Step();
+        for (const EnemyController* creature : World::Current().FindAll<EnemyController>(Search::All)) {
+            if (isMarked(creature)) EXPECT_TRUE(creature->IsHitable() && !creature->IsIdle()) << creature->Name();
+        }
+    }
+    EXPECT_EQ(World::Current().FindFirst<PointerArrowController>(), nullptr);
 }
 
 TEST(Tutorial, ACatThatSurfacesWithNoKillIsGivenItsFish) {

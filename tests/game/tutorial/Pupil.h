@@ -9,6 +9,7 @@ namespace saltpaw {
 class Pupil final : public Restaurant {
 public:
     explicit Pupil(const std::string& dataDir = {}) : Restaurant(dataDir) {}
+    explicit Pupil(const LocalData& save) : Restaurant(save) {}
 
     /// "Group/Step", or empty while no group plays.
     static std::string Lesson();
