@@ -6,9 +6,11 @@
 namespace saltpaw::MaxResolutionSystem {
 namespace {
 
-/// The side that is long enough both for its own target and, in proportion, for the other side's.
+/// The side that is long enough both for its own target and, in proportion, for the other side's. A screen without
+/// an area has no proportions, and gets the target as it is.
 int Cover(int side, double target, int otherSide, double otherTarget) {
-    return static_cast<int>(std::ceil(std::max(target, otherTarget * side / otherSide)));
+    const double inProportion = side > 0 && otherSide > 0 ? otherTarget * side / otherSide : 0;
+    return static_cast<int>(std::ceil(std::max(target, inProportion)));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ void SafeAlpha(CanvasGroup* group, float value) {
 std::string SafeStringFormat(std::string_view msg, std::span<const FormatArgument> objs) {
     try {
         return CompositeFormat(msg, objs);
-    } catch (const std::invalid_argument&) {
+    } catch (const std::exception&) {
         Log::Error("SafeStringFormat : {}", msg);
         return {};
     }

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/assets/Catalogue.h"
+#include "engine/assets/DataNode.h"
+#include "framework/core/AnimatorSystem.h"
 #include "framework/core/EventContainer.h"
 #include "framework/core/PimbleCollections.h"
 #include "framework/core/Singleton.h"
@@ -30,6 +33,21 @@ TEST(SceneSingleton, IsFoundAlsoWhenOffButNeverInATemplateOrHiddenOrAfterQuit) {
     app.GetApp().Quit();
     EXPECT_EQ(Harbour::Instance(), nullptr);
     EXPECT_THAT(app.TakeWarnings(), ElementsAre(HasSubstr("Instance 'Harbour' already destroyed")));
+}
+
+TEST(SceneSingleton, AnyDestroyedOneIsForgottenAndTheNextAccessSearchesAgain) {
+    TestApp app;
+    app.Register<Harbour>();
+    SceneObject& first = app.Spawn("{components: {Harbour: }}");
+    SceneObject& second = app.Spawn("{components: {Harbour: }}");
+    EXPECT_EQ(Harbour::Instance(), first.GetComponent<Harbour>());
+    second.Destroy();
+    app.Step();
+    EXPECT_EQ(Harbour::Instance(), first.GetComponent<Harbour>());
+    first.Destroy();
+    app.Step();
+    EXPECT_EQ(Harbour::Instance(), nullptr);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("Harbour 싱글턴 클래스 없음"));
 }
 
 TEST(SceneSingleton, TheFrameworksKindMakesItsOwnObject) {
@@ -91,6 +109,33 @@ TEST(Pimble, APartialShuffleLeavesTheRestAndAnEmptyListIsLogged) {
     EXPECT_EQ(app.TakeErrors().size(), 1u);
 }
 
+TEST(Pimble, VectorsAndLookUpsGiveTheirEdgeValues) {
+    const Vec3 p0(0, 0, 0), p1(1, 2, 0), p2(3, 2, 0), p3(4, 0, 1);
+    EXPECT_EQ(Pimble::Bezier(p0, p1, p2, p3, -1), p0);
+    EXPECT_EQ(Pimble::Bezier(p0, p1, p2, p3, 2), p3);
+    EXPECT_EQ(Pimble::Bezier(p0, p1, p2, p3, 0.5f), Vec3(2, 1.5f, 0.125f));
+    EXPECT_EQ(Pimble::GetDirection({1, 2, 3}, {1, 2, 3}), Vec3());
+    EXPECT_EQ(Pimble::GetDirectionWithNoZ({0, 0, 0}, {0, 3, 9}), Vec3(0, 1, 0));
+    EXPECT_EQ(Pimble::IncreasedVector3({0, 2, -0.5f}), Vec3(0, 3, -1.5f));
+
+    const std::vector<int> list{4, 5};
+    int found = -1;
+    EXPECT_TRUE(Pimble::TryGetItemAtIndex(list, 1, found));
+    EXPECT_EQ(found, 5);
+    for (const int outside : {2, -1}) {
+        EXPECT_FALSE(Pimble::TryGetItemAtIndex(list, outside, found));
+        EXPECT_EQ(found, 0);
+    }
+
+    PimbleStack<int> stack;
+    EXPECT_EQ(stack.Pop(), 0);
+    stack.Push(7);
+    stack.Push(8);
+    EXPECT_EQ(stack.Pop(), 8);
+    EXPECT_TRUE(stack.IsPopable());
+    EXPECT_THAT(stack.LIST(), ElementsAre(7));
+}
+
 TEST(PimbleList, KeepsItsIndexesRightThroughEveryChange) {
     TestApp app;
     PimbleList<char> list;
@@ -133,6 +178,45 @@ TEST(StatusTree, BonusesMultiplyOrDivideTheBase) {
     delay.Initialize("delay", StatusNode::NewValueTypeNode("base", 10));
     delay.SumNode()->AddChild(StatusNode::NewValueTypeNode("bonus", 1));
     EXPECT_EQ(delay.RootNode()->Value(), 5);
+}
+
+enum class FishRod { Idle, Reeling, Catch };
+
+TEST(AnimatorSystem, NamesEachParameterAfterItsValueAndIsQuietWithoutAnAnimator) {
+    TestApp app;
+    Catalogue::Add("", "Rod",
+                   std::make_unique<AnimatorController>(DataNode::Parse(R"(
+        parameters: {Idle: Trigger, Reeling: Bool, Catch: Trigger}
+        clips: {Still: {}}
+        layers: [{states: {Still: }}]
+    )",
+                                                                        "Rod")));
+    Animator& animator = *app.Spawn("{components: {Animator: {controller: Rod}}}").GetComponent<Animator>();
+    app.Step();
+
+    AnimatorSystem<FishRod> rod(&animator);
+    EXPECT_EQ(AnimatorSystem<FishRod>::GetAnimationMapInfo(FishRod::Catch).hash, Animator::ParameterId("Catch"));
+    rod.SetTrigger(FishRod::Idle);
+    rod.SetTrigger(FishRod::Catch);
+    rod.SetBool(FishRod::Reeling, true);
+    EXPECT_TRUE(animator.GetBool(Animator::ParameterId("Idle")));
+    EXPECT_TRUE(rod.GetBool(FishRod::Reeling));
+
+    rod.AllResetTrigger();
+    for (const char* name : {"Idle", "Catch"}) EXPECT_FALSE(animator.GetBool(Animator::ParameterId(name)));
+    EXPECT_TRUE(rod.GetBool(FishRod::Reeling));
+
+    const std::array onlyCatch{FishRod::Catch};
+    AnimatorSystem<FishRod> catcher(&animator, onlyCatch);
+    catcher.SetTrigger(FishRod::Catch);
+    EXPECT_TRUE(animator.GetBool(Animator::ParameterId("Catch")));
+    EXPECT_THROW(catcher.SetTrigger(FishRod::Idle), std::out_of_range);
+
+    rod.SetBool(FishRod::Reeling, false);
+    rod.UpdateAnimator(nullptr);
+    rod.SetBool(FishRod::Reeling, true);
+    EXPECT_FALSE(rod.GetBool(FishRod::Reeling));
+    EXPECT_FALSE(animator.GetBool(Animator::ParameterId("Reeling")));
 }
 
 }  // namespace

@@ -98,6 +98,24 @@ TEST_F(Pools, AnIdWithoutAPoolIsLoggedAndServedByTheFirst) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("id=9"), HasSubstr("id = 9")));
 }
 
+TEST_F(Pools, AKeyThatRepeatsAnIdReplacesItsPoolAndWeighsTwiceInARandomPick) {
+    app.AddTemplate("Crates", "07", "components: {Crate: }");
+    app.AddTemplate("Crates", "8", "components: {Crate: }");
+    app.AddTemplate("Crates", "7", "components: {Crate: }");
+    FactorySystem::BaseFactoryInt<Crate> crates("Crates");
+    Fill(crates);
+    EXPECT_EQ(crates.GetObject(7)->Name(), "7");
+    EXPECT_EQ(crates.GetDefaultObject()->Name(), "7");
+
+    int sevens = 0;
+    for (int i = 0; i < 600; ++i) {
+        Crate* crate = crates.GetRandomObject();
+        sevens += crate->Name() == "7" ? 1 : 0;
+        crate->Restore();
+    }
+    EXPECT_NEAR(sevens, 400, 50);
+}
+
 TEST_F(Pools, AnEmptyLabelGivesBareObjects) {
     FactorySystem::BaseFactoryInt<Crate> crates("Nothing");
     Fill(crates);

@@ -25,11 +25,9 @@ TEST(SimpleInt, CutsOffAfterOneDecimal) {
 }
 
 TEST(MaxResolutionSystem, CoversTheTargetInTheScreensProportions) {
-    const std::pair<Vec2, Vec2> cases[] = {{{720, 1280}, {1080, 1920}},
-                                           {{1080, 2340}, {1080, 2340}},
-                                           {{1440, 2560}, {1080, 1920}},
-                                           {{1200, 1600}, {1440, 1920}},
-                                           {{2340, 1080}, {4160, 1920}}};
+    const std::pair<Vec2, Vec2> cases[] = {{{720, 1280}, {1080, 1920}},  {{1080, 2340}, {1080, 2340}},
+                                           {{1440, 2560}, {1080, 1920}}, {{1200, 1600}, {1440, 1920}},
+                                           {{2340, 1080}, {4160, 1920}}, {{0, 0}, {1080, 1920}}};
     TestApp app;
     for (const auto& [screen, expected] : cases) {
         Screen::Current().SetResolution(static_cast<int>(screen.x), static_cast<int>(screen.y));
