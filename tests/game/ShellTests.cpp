@@ -54,6 +54,26 @@ TEST(Shell, BootsChangesPhaseBothWaysQuitsAndBootsFromItsSave) {
     EXPECT_FALSE(again.At(Restaurant::kOrderTable).IsLocked());
 }
 
+TEST(Shell, AChangeToTheCurrentPhaseLeavesItAndEntersItAgainAndATypeKeepsItsFirstPhase) {
+    Restaurant game(Restaurant::SaveWith(0));
+    PhaseManager& phases = *PhaseManager::Instance();
+    PhaseBase& tycoon = *phases.GetPhase(EPhaseType::Tycoon);
+    std::string trace;
+    tycoon.OnLeaveEvent += [&] { trace += "leave|"; };
+    tycoon.OnEnterEvent += [&] { trace += "enter|"; };
+    EventSystem::OnLeavePhase() += [&](const EmptyData&) { trace += "published|"; };
+    phases.ChangePhase(EPhaseType::Tycoon);
+    EXPECT_EQ(trace, "leave|published|enter|");
+    EXPECT_EQ(phases.LastPhaseType(), EPhaseType::Tycoon);
+    EXPECT_TRUE(tycoon.IsActive());
+
+    phases.RegisterPhase(EPhaseType::Tycoon, phases.GetPhase(EPhaseType::Diving));
+    phases.RegisterPhase(EPhaseType::Title, nullptr);
+    EXPECT_EQ(phases.GetPhase(EPhaseType::Tycoon), &tycoon);
+    EXPECT_NE(phases.GetPhase(EPhaseType::Title), nullptr);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Title is null"));
+}
+
 TEST(Saving, ThePeriodicSaveRestsWhileThePlayerIsAwayAndStartsAgainAfterwards) {
     for (const bool byPause : {false, true}) {
         Restaurant game(Restaurant::SaveWith(1));
