@@ -85,13 +85,8 @@ void AttackSystem::Attack(Vec2 direction) {
     _cooldownEndTime = Time::Now() + attackCooldownTime;
     SoundManager::Instance()->PlaySFX(AllString::Sfx_Attack, true, false);
 
-    BaseAttackObject* taken = Pools().AttackObject.GetObject("ProjectileObject");
-    auto* shot = dynamic_cast<ProjectileObject*>(taken);
-    if (!shot) {
-        // Anything else that the pool gave would stand where it came out, never to be sent back.
-        if (taken) taken->Restore();
-        return;
-    }
+    auto* shot = TakeAs<ProjectileObject>(Pools().AttackObject.GetObject("ProjectileObject"));
+    if (!shot) return;
     // A target right on top of the cat gives no direction, and a shot without one would hang there for ever.
     if (direction == Vec2{}) direction = {1, 0};
     shot->Initialize(weapon->Position(), direction, {.Attacker = _owner, .PowerInfo = {.Damage = _attackPower}});
