@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "framework/data/StorageSettings.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "framework/data/StorageSettings.h"
 #include "game/shell/AllString.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/ResourceManager.h"
