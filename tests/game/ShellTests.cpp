@@ -16,6 +16,7 @@
 #include "game/shell/LoadingMapSystem.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/shell/phases/PhaseManager.h"
+#include "game/tutorial/BaseTutorialManager.h"
 #include "game/view/ItemDropManager.h"
 #include "game/view/world/BaseMapController.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
@@ -108,6 +109,23 @@ TEST(Saving, ThePeriodicSaveRestsWhileThePlayerIsAwayAndStartsAgainAfterwards) {
         game.Run(61);
         EXPECT_EQ(GoldOnDisk(), 3);
     }
+}
+
+TEST(Saving, WhileALessonPlaysOnlyAForcedSaveIsWritten) {
+    LocalData save = Restaurant::SaveWith(1);
+    save.tutorialData.tutorialStates.Clear();
+    Restaurant game(save);
+    game.Step();
+    ASSERT_TRUE(BaseTutorialManager::Instance()->IsPlayingTutorial());
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    DataManager::Instance()->SaveData();
+    game.GetApp().SetPaused(true);
+    game.GetApp().SetPaused(false);
+    game.Run(61);
+    EXPECT_EQ(GoldOnDisk(), 1);
+
+    DataManager::Instance()->ForceSaveData();
+    EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 TEST(Saving, TheRequestsOfOneFrameAreOneWriteOfTheStateLastAskedFor) {
