@@ -85,7 +85,7 @@ void AttackSystem::Attack(Vec2 direction) {
     _cooldownEndTime = Time::Now() + attackCooldownTime;
     SoundManager::Instance()->PlaySFX(AllString::Sfx_Attack, true, false);
 
-    auto* shot = dynamic_cast<ProjectileObject*>(Pools().AttackObject.GetObject("ProjectileObject"));
+    auto* shot = TakeAs<ProjectileObject>(Pools().AttackObject.GetObject("ProjectileObject"));
     if (!shot) return;
     // A target right on top of the cat gives no direction, and a shot without one would hang there for ever.
     if (direction == Vec2{}) direction = {1, 0};

@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "framework/data/StorageSettings.h"
+#include "game/shell/AllString.h"
+#include "game/shell/Game.h"
 #include "game/shell/assets/ResourceManager.h"
+#include "game/view/CommonSo.h"
 #include "game/view/world/BackgroundMovingController.h"
 #include "tests/support/TestApp.h"
 
@@ -30,6 +34,23 @@ TEST(AssetContainers, FindATemplateInAnyCaseWhetherLoadedEarlyOrLate) {
         EXPECT_EQ(store.GetAllItems().size(), 2u);
         EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::EndsWith("key = moon")));
     }
+}
+
+TEST(AssetContainers, ATuningAssetIsAskedForOnceByTypeAndName) {
+    TestApp app;
+    RegisterGameComponents(ComponentRegistry::Current());
+    ResourceManager& resources = ResourceManager::Instance();
+    const Task<> loading = resources.Initialize();
+    ASSERT_TRUE(app.RunUntil([&] { return loading.IsDone(); }));
+
+    const CommonSo* tuning = resources.GetSo<CommonSo>("commonSO");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(resources.GetSo<CommonSo>(AllString::CommonSo), tuning);
+    for (int ask = 0; ask < 2; ++ask) {
+        EXPECT_EQ(resources.GetSo<StorageSettings>(AllString::CommonSo), nullptr);
+        EXPECT_EQ(resources.GetSo<CommonSo>("Nothing"), nullptr);
+    }
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(testing::EndsWith("key = nothing")));
 }
 
 TEST(StorageSettings, ASecretOfTheWrongLengthIsRefusedWithoutBeingRepeated) {

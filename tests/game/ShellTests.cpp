@@ -10,12 +10,15 @@
 #include "game/data/NerimarAnalyticsManager.h"
 #include "game/data/save/SaveFormat.h"
 #include "game/data/tables/ItemDropDatatable.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/LoadingMapSystem.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/shell/phases/PhaseManager.h"
+#include "game/tutorial/BaseTutorialManager.h"
 #include "game/view/ItemDropManager.h"
+#include "game/view/world/BaseMapController.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
@@ -26,6 +29,21 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 constexpr int kGold = ItemDatabase::GOLD_COIN;
+
+/// A copy of the tables and templates that a test may harm; the rest is the shipped content.
+fs::path CopyOfContent(const TempFolder& folder) {
+    const fs::path shipped = TestApp().GetApp().Options().contentDir;
+    const fs::path content = folder.Path();
+    for (const char* part : {"tables", "templates"})
+        fs::copy(shipped / part, content / part, fs::copy_options::recursive);
+    for (const char* part : {"art", "audio", "animation", "settings"})
+        fs::create_symlink(shipped / part, content / part);
+    return content;
+}
+
+void PutSave(DataFolder& data, const LocalData& save) {
+    data.Replace("data", SaveFormat::Encode(SaveFormat::ToJson(save), StorageSettings::Current().savePassword));
+}
 
 int GoldOnDisk() {
     const Bytes file = ReadFile(App::Current().Data().Path() / "data").value();
@@ -54,6 +72,26 @@ TEST(Shell, BootsChangesPhaseBothWaysQuitsAndBootsFromItsSave) {
     EXPECT_FALSE(again.At(Restaurant::kOrderTable).IsLocked());
 }
 
+TEST(Shell, AChangeToTheCurrentPhaseLeavesItAndEntersItAgainAndATypeKeepsItsFirstPhase) {
+    Restaurant game(Restaurant::SaveWith(0));
+    PhaseManager& phases = *PhaseManager::Instance();
+    PhaseBase& tycoon = *phases.GetPhase(EPhaseType::Tycoon);
+    std::string trace;
+    tycoon.OnLeaveEvent += [&] { trace += "leave|"; };
+    tycoon.OnEnterEvent += [&] { trace += "enter|"; };
+    EventSystem::OnLeavePhase() += [&](const EmptyData&) { trace += "published|"; };
+    phases.ChangePhase(EPhaseType::Tycoon);
+    EXPECT_EQ(trace, "leave|published|enter|");
+    EXPECT_EQ(phases.LastPhaseType(), EPhaseType::Tycoon);
+    EXPECT_TRUE(tycoon.IsActive());
+
+    phases.RegisterPhase(EPhaseType::Tycoon, phases.GetPhase(EPhaseType::Diving));
+    phases.RegisterPhase(EPhaseType::Title, nullptr);
+    EXPECT_EQ(phases.GetPhase(EPhaseType::Tycoon), &tycoon);
+    EXPECT_NE(phases.GetPhase(EPhaseType::Title), nullptr);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre("Title is null"));
+}
+
 TEST(Saving, ThePeriodicSaveRestsWhileThePlayerIsAwayAndStartsAgainAfterwards) {
     for (const bool byPause : {false, true}) {
         Restaurant game(Restaurant::SaveWith(1));
@@ -71,6 +109,23 @@ TEST(Saving, ThePeriodicSaveRestsWhileThePlayerIsAwayAndStartsAgainAfterwards) {
         game.Run(61);
         EXPECT_EQ(GoldOnDisk(), 3);
     }
+}
+
+TEST(Saving, WhileALessonPlaysOnlyAForcedSaveIsWritten) {
+    LocalData save = Restaurant::SaveWith(1);
+    save.tutorialData.tutorialStates.Clear();
+    Restaurant game(save);
+    game.Step();
+    ASSERT_TRUE(BaseTutorialManager::Instance()->IsPlayingTutorial());
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    DataManager::Instance()->SaveData();
+    game.GetApp().SetPaused(true);
+    game.GetApp().SetPaused(false);
+    game.Run(61);
+    EXPECT_EQ(GoldOnDisk(), 1);
+
+    DataManager::Instance()->ForceSaveData();
+    EXPECT_EQ(GoldOnDisk(), 2);
 }
 
 TEST(Saving, TheRequestsOfOneFrameAreOneWriteOfTheStateLastAskedFor) {
@@ -132,20 +187,13 @@ TEST(StartUp, AFailedStepEndsTheProgramWithItsReasonAndLeavesTheSaveAlone) {
          },
          "/data"},
     };
-    const fs::path shipped = TestApp().GetApp().Options().contentDir;
     for (const Case& c : cases) {
         const TempFolder folder;
-        const fs::path content = folder.Path();
-        for (const char* part : {"tables", "templates"})
-            fs::copy(shipped / part, content / part, fs::copy_options::recursive);
-        for (const char* part : {"art", "audio", "animation", "settings"})
-            fs::create_symlink(shipped / part, content / part);
-
+        const fs::path content = CopyOfContent(folder);
         TestApp app({.contentDir = content});
         DataFolder& data = app.GetApp().Data();
-        const Bytes save =
-            SaveFormat::Encode(SaveFormat::ToJson(Restaurant::SmallSave(7)), StorageSettings::Current().savePassword);
-        data.Replace("data", save);
+        PutSave(data, Restaurant::SmallSave(7));
+        const Bytes save = *data.Read("data");
         c.harm(content, data);
         StartGame();
         ASSERT_TRUE(app.RunUntil([&] { return app.GetApp().IsQuitRequested(); }, 1)) << c.reason;
@@ -155,6 +203,24 @@ TEST(StartUp, AFailedStepEndsTheProgramWithItsReasonAndLeavesTheSaveAlone) {
                     testing::Contains(testing::AllOf(HasSubstr("cannot start"), HasSubstr(c.reason))));
         EXPECT_EQ(ReadFile(data.Path() / "data"), save) << c.reason;
     }
+}
+
+TEST(StartUp, AMapOfAnotherKindGoesBackToItsPoolAndTheCatDivesWithoutIt) {
+    const TempFolder folder;
+    const fs::path content = CopyOfContent(folder);
+    fs::copy_file(content / "templates/Map/TycoonStageTutorial.yaml", content / "templates/Map/DivingStage1.yaml",
+                  fs::copy_options::overwrite_existing);
+    TestApp app({.contentDir = content});
+    PutSave(app.GetApp().Data(), Restaurant::SmallSave(7));
+    StartGame();
+    ASSERT_TRUE(app.RunUntil([] { return CoreDB().OngoingDB.GetCurrentMap(); }, 10));
+
+    PhaseManager::Instance()->EnterPhaseDiving();
+    app.Step();
+    EXPECT_EQ(PhaseManager::Instance()->CurrentPhaseType(), EPhaseType::Diving);
+    EXPECT_THAT(World::Current().FindAll<BaseMapController>(), testing::IsEmpty());
+    EXPECT_EQ(Player().GetPositionVec3(), Vec3());
+    EXPECT_TRUE(Player().Controller()->IsLive());
 }
 
 TEST(Inventory, CountsSaturateAndCannotBeOverdrawn) {

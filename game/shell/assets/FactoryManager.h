@@ -49,6 +49,15 @@ public:
     ByName<saltpaw::Indicator> Indicator{"Indicator"};
 };
 
+/// The object that a pool gives when it is a `T`, else null. Anything else goes straight back, or it would stay out
+/// of its pool for good.
+template <class T, class Taken>
+T* TakeAs(Taken* taken) {
+    T* wanted = dynamic_cast<T*>(taken);
+    if (taken && !wanted) taken->Restore();
+    return wanted;
+}
+
 /// The pools: `Pools().FXController.GetObject(AllString::FX_Hit)`.
 inline FactoryManager& Pools() {
     return *Ref(FactoryManager::Instance());

@@ -1,5 +1,6 @@
 #include "game/shell/assets/FactoryNpc.h"
 
+#include "game/shell/assets/FactoryManager.h"
 #include "game/shell/assets/ResourceManager.h"
 #include "game/tycoon/npc/customer/NpcCustomer.h"
 #include "game/tycoon/npc/staff/NpcCleaner.h"
@@ -26,19 +27,19 @@ void FactoryNpc::Initialize(Transform& factoryManager) {
 }
 
 NpcCustomer* FactoryNpc::GetNpcCustomer() {
-    return dynamic_cast<NpcCustomer*>(&_npcCustomer.value().Get());
+    return TakeAs<NpcCustomer>(&_npcCustomer.value().Get());
 }
 
 NpcServer* FactoryNpc::GetNpcServer() {
-    return dynamic_cast<NpcServer*>(&_npcServer.value().Get());
+    return TakeAs<NpcServer>(&_npcServer.value().Get());
 }
 
 NpcCleaner* FactoryNpc::GetNpcCleaner() {
-    return dynamic_cast<NpcCleaner*>(&_npcCleaner.value().Get());
+    return TakeAs<NpcCleaner>(&_npcCleaner.value().Get());
 }
 
 NpcFisher* FactoryNpc::GetNpcFisher() {
-    return dynamic_cast<NpcFisher*>(&_npcFisher.value().Get());
+    return TakeAs<NpcFisher>(&_npcFisher.value().Get());
 }
 
 }  // namespace saltpaw

@@ -13,7 +13,7 @@
 namespace saltpaw {
 
 void PhaseDiving::OnEnter(EPhaseType /*prevPhaseType*/) {
-    _map = dynamic_cast<DivingMapController*>(Pools().Map.GetObject(kMapKey));
+    _map = TakeAs<DivingMapController>(Pools().Map.GetObject(kMapKey));
     if (_map) {
         _map->GetTransform().SetParent(&GetTransform());
         _divingPos = _map->DivingPoint();

@@ -27,7 +27,7 @@ void PhaseTycoon::OnEnter(EPhaseType /*prevPhaseType*/) {
 }
 
 void PhaseTycoon::OpenRestaurant() {
-    _map = dynamic_cast<TycoonMapController*>(Pools().Map.GetObject(kMapKey));
+    _map = TakeAs<TycoonMapController>(Pools().Map.GetObject(kMapKey));
     CoreDB().OngoingDB.UpdateCurrentMap(_map);
     if (_map) {
         _map->GetTransform().SetParent(&GetTransform());

@@ -35,6 +35,7 @@ void ColorEffectSystem::DoColorEffect() {
 
 void ColorEffectSystem::StopAllColorEffect() {
     _handle.Complete();
+    SetOriginColor();
 }
 
 void ColorEffectSystem::_DoColorEffect(float strength) {

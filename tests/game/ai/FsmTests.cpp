@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "game/ai/FsmControlSystem.h"
+#include "game/ai/FsmFactory.h"
+#include "game/diving/creatures/EnemyController.h"
+#include "game/tycoon/npc/NpcCat.h"
 #include "tests/support/TestApp.h"
 
 namespace saltpaw {
@@ -113,6 +116,22 @@ TEST_F(Fsm, AMissingStateIsLoggedAndLeavingTheStageSkipsTheExit) {
     machine.CancelTask(true);
     ExpectOnlyRunning(None);
     EXPECT_EQ(State(NpcSleep).exits, 0);
+}
+
+TEST(FsmFactory, MakesOnlyTheStatesOfItsOwnKindOfCharacter) {
+    TestApp app;
+    EXPECT_EQ(FsmFactory::GetFsmState<NpcCat>(NpcIdle)->FsmType(), NpcIdle);
+    EXPECT_EQ(FsmFactory::GetFsmState<EnemyController>(FishIdle)->FsmType(), FishIdle);
+    EXPECT_EQ(FsmFactory::GetFsmState<NpcCat>(FishChase), nullptr);
+    EXPECT_EQ(FsmFactory::GetFsmState<EnemyController>(CleanerCleaning), nullptr);
+    EXPECT_THAT(app.TakeErrors(), testing::IsEmpty());
+
+    for (const FsmStateType type : {None, FishTakeHit, FishRangeAttack}) {
+        EXPECT_EQ(FsmFactory::GetFsmState<EnemyController>(type), nullptr);
+    }
+    EXPECT_THAT(app.TakeErrors(),
+                testing::ElementsAre("예외 처리 필요. type = None", "예외 처리 필요. type = FishTakeHit",
+                                     "예외 처리 필요. type = FishRangeAttack"));
 }
 
 }  // namespace

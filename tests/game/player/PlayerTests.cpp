@@ -33,6 +33,31 @@ float StepOf(StatusType type) {
     return std::ranges::find(GetData<UpgradeInfoDatatable>::FindAll(), type, &UpgradeInfoDatatable::statusType)->value;
 }
 
+TEST(StatusSystem, FillsWholeHealthAtEachDiveAndKeepsItInRange) {
+    TestApp app;
+    ContainerOf<StatusDatatable>::Current().LoadJson(
+        R"([{"ID":7,"statusType":2,"statusValue":10.9},{"ID":7,"statusType":1,"statusValue":3},
+        {"ID":8,"statusType":2,"statusValue":1},{"ID":8,"statusType":2,"statusValue":2}])");
+    Transform& cat = SceneObject::Create("Cat").GetTransform();
+    PlayerSystem::StatusSystem status;
+    status.InitializeStatuses(cat, 7);
+    EXPECT_EQ(status.GetStatusValue(StatusType::MoveSpeedWater), 0);
+    status.OnEnterDiving();
+    EXPECT_EQ(status.MaxHp(), 10);
+
+    EventSystem::Notice(ObserveEventType::OnUpgradeCharacter, UpgradeCharacterData(StatusType::MaxHp, 5));
+    EXPECT_FLOAT_EQ(status.GetStatusValue(StatusType::MaxHp), 15.9f);
+    EXPECT_EQ(status.MaxHp(), 10);
+    status.DecreaseHp(25);
+    EXPECT_EQ(status.CurrentHp(), 0);
+    status.IncreaseHp(30);
+    EXPECT_EQ(status.CurrentHp(), 10);
+    status.OnEnterDiving();
+    EXPECT_EQ(status.CurrentHp(), 15);
+
+    EXPECT_THROW(status.InitializeStatuses(cat, 8), ContentError);
+}
+
 struct PlayerCat : testing::Test {
     explicit PlayerCat(const LocalData& save = Restaurant::SaveWith(0)) : game(save) { game.Run(3); }
 

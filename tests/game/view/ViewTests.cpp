@@ -5,11 +5,16 @@
 #include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/FactoryManager.h"
+#include "game/tycoon/popups/PopupHrManagement.h"
 #include "game/view/CameraManager.h"
+#include "game/view/UIManager.h"
 #include "game/view/flash/ColorEffectSystem.h"
+#include "game/view/hud/AssetAmountUI.h"
 #include "game/view/hud/ControllerUI.h"
+#include "game/view/hud/TitleUI.h"
 #include "game/view/markers/Indicator.h"
 #include "game/view/markers/PointerArrowController.h"
+#include "game/view/systems/AreaMinMaxCalculateSystem.h"
 #include "game/view/systems/CircleTimerSystem.h"
 #include "game/view/systems/DelayActionSystem.h"
 #include "game/view/systems/DirectionRotateSystem.h"
@@ -32,6 +37,36 @@ TEST(DelayActionSystem, RunsItsEdgeActionsOnChangesOnly) {
     poll.StopAction();
     app.Run(2);
     EXPECT_EQ(trace, "||+a|a|-||+a");
+}
+
+struct Zone final : Component {
+    void Describe(Fields& fields) override { area.Describe(fields); }
+    AreaMinMaxCalculateSystem area;
+};
+
+TEST(AreaMinMaxCalculateSystem, MeasuresItsMarkerOnceAndCountsTheEdgesAsInside) {
+    TestApp app;
+    app.Register<Zone>();
+    SceneObject& marker = app.Spawn("{position: [10, 4], scale: [6, 2], components: {Zone: {area: .}}}");
+    AreaMinMaxCalculateSystem& zone = marker.GetComponent<Zone>()->area;
+    zone.Initialize();
+    EXPECT_FALSE(marker.IsActive());
+    marker.GetTransform().SetPosition({100, 100, 0});
+    EXPECT_EQ(zone.AreaMin(), Vec2(7, 3));
+    EXPECT_EQ(zone.AreaMax(), Vec2(13, 5));
+    for (const auto& [point, isOutside] : {std::pair{Vec2(13, 5), false},
+                                           {Vec2(7, 3), false},
+                                           {Vec2(10, 4), false},
+                                           {Vec2(13.01f, 5), true},
+                                           {Vec2(10, 2.99f), true},
+                                           {Vec2(6.9f, 5.1f), true}}) {
+        EXPECT_EQ(zone.IsPositionWithoutArea(point), isOutside) << point.x << ", " << point.y;
+    }
+    for (int draw = 0; draw < 100; ++draw) {
+        const Vec3 point = zone.GetRandomPositionVec3();
+        EXPECT_FALSE(zone.IsPositionWithoutArea(Vec2(point)));
+        EXPECT_EQ(point.z, 0);
+    }
 }
 
 TEST(DirectionRotateSystem, MirrorsAndTiltsWithoutTurningUpsideDown) {
@@ -87,6 +122,31 @@ TEST(ColorEffectSystem, FlashesAndComesBackAlsoWhenStopped) {
     flash.StopAllColorEffect();
     app.Step();
     EXPECT_EQ(green(), 1);
+
+    sprite.propertyBlock.SetColor(PropertyId::MultiplyColor, Color{1, 0, 0, 1});
+    flash.StopAllColorEffect();
+    app.Step();
+    EXPECT_EQ(green(), 1);
+}
+
+TEST(UIManager, MakesEachScreenOnceAndOnlyGeneratingMovesIt) {
+    Restaurant game(Restaurant::SaveWith(0));
+    UIManager& screens = *UIManager::Instance();
+    AssetAmountUI* counters = screens.GetUI<AssetAmountUI>(UIParentType::Main);
+    const Transform* main = counters->GetTransform().Parent();
+    EXPECT_EQ(screens.GetUI<AssetAmountUI>(UIParentType::Top), counters);
+    EXPECT_EQ(counters->GetTransform().Parent(), main);
+    EXPECT_EQ(screens.GenerateUI<AssetAmountUI>(UIParentType::Top), counters);
+    EXPECT_NE(counters->GetTransform().Parent(), main);
+    screens.GenerateUI<AssetAmountUI>(UIParentType::Main);
+    EXPECT_EQ(counters->GetTransform().Parent(), main);
+
+    const Transform* popups = screens.GetUI<TitleUI>(UIParentType::Popup)->GetTransform().Parent();
+    EXPECT_EQ(screens.GenerateUI<PopupHrManagement>(UIParentType::Main)->GetTransform().Parent(), popups);
+    EXPECT_EQ(screens.GetUI<BaseUI>(UIParentType::Main), nullptr);
+    EXPECT_THAT(game.TakeErrors(), testing::ElementsAre(testing::HasSubstr("key = baseui")));
+    EXPECT_EQ(screens.GetUI<BaseUI>(UIParentType::Main), nullptr);
+    EXPECT_THAT(game.TakeErrors(), testing::IsEmpty());
 }
 
 TEST(CameraManager, AShowcaseGoesThereAndBackWithTheJoystickHidden) {
