@@ -176,6 +176,7 @@ void UnlockTriggerController::ShowSign() {
 
 void UnlockTriggerController::HideSign() {
     _popupObjScaleHandle.Kill();
+    popupObj->SetActive(true);
     _popupObjScaleHandle =
         Tween::Scale(popupObj->GetTransform(), Vec3(0), kSignDuration).SetEase(Ease::InOutBounce).OnComplete([this] {
             popupObj->SetActive(false);

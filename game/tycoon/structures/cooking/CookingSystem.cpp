@@ -60,6 +60,7 @@ void CookingSystem::StartCooking() {
 
     StopCooking();
     _isCooking = true;
+    cuisineRenderer->Object().SetActive(true);
     PlaySfx();
     CookingTask(_tokenSource.Restart()).Forget();
 }
@@ -123,6 +124,7 @@ void CookingSystem::EmptyState() {
         ShowIngredient();
     } else {
         cuisineRenderer->sprite = ResourceManager::Instance().Image.GetItem(AllString::SpeechNoFish);
+        cuisineRenderer->Object().SetActive(true);
         cuisineCountText->Object().SetActive(false);
         _makableCuisineCount = 0;
     }

@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "engine/render/text/WorldText.h"
+#include "engine/scene/World.h"
 #include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/StructureDatatable.h"
 #include "game/player/PlayerManager.h"
 #include "game/tycoon/money/UnlockTriggerController.h"
+#include "game/view/markers/PointerArrowController.h"
 #include "tests/game/tycoon/structures/Restaurant.h"
 
 namespace saltpaw {
@@ -25,6 +27,23 @@ std::vector<int> OnSale(Restaurant& game) {
     for (const StructureDatatable& row : GetData<StructureDatatable>::FindAll()) {
         const UnlockTriggerController* pad = game.At(row.ID).PayPad();
         if (pad && pad->IsLive()) ids.push_back(row.ID);
+    }
+    return ids;
+}
+
+/// The structures whose pads have an arrow over them.
+std::vector<int> WithArrows(Restaurant& game) {
+    std::vector<Vec2> arrows;
+    for (const PointerArrowController* arrow : World::Current().FindAll<PointerArrowController>()) {
+        if (!arrow->IsIdle()) arrows.push_back(arrow->GetTransform().Position2D());
+    }
+    std::vector<int> ids;
+    for (const StructureDatatable& row : GetData<StructureDatatable>::FindAll()) {
+        const UnlockTriggerController* pad = game.At(row.ID).PayPad();
+        const auto isOver = [&](Vec2 arrow) {
+            return pad && Distance(arrow, pad->GetTransform().Position2D()) < 0.01f;
+        };
+        if (std::ranges::any_of(arrows, isOver)) ids.push_back(row.ID);
     }
     return ids;
 }
@@ -89,6 +108,35 @@ TEST(PayPad, GoesOnWhenSomebodyElseLeavesIt) {
 
     passerBy.SetActive(false);
     EXPECT_TRUE(game.RunUntil([&] { return !game.At(R::kPan).IsLocked(); }));
+}
+
+TEST(PayPad, AnArrowStandsOverEachVisiblePadThatTheCatCouldPayInFull) {
+    Restaurant game(R::SmallSave(0));
+    EXPECT_THAT(WithArrows(game), testing::IsEmpty());
+    CoreDB().ItemDB.IncreaseItem(ItemDatabase::GOLD_COIN, CostOf(R::kPan));
+    std::vector<int> affordable = OnSale(game);
+    std::erase_if(affordable, [](int id) { return CostOf(id) > CostOf(R::kPan); });
+    ASSERT_THAT(affordable, testing::Contains(R::kPan));
+    EXPECT_EQ(WithArrows(game), affordable);
+    CoreDB().ItemDB.IncreaseItem(ItemDatabase::GOLD_COIN, 1'000'000);
+    EXPECT_EQ(WithArrows(game), OnSale(game)) << "a hidden pad has none";
+    CoreDB().ItemDB.DecreaseItem(ItemDatabase::GOLD_COIN, 1'000'000);
+    EXPECT_EQ(WithArrows(game), affordable);
+
+    game.WalkTo(R::kPan, kPad);
+    bool keptItsArrow = true;
+    ASSERT_TRUE(game.RunUntil([&] {
+        if (!game.At(R::kPan).IsLocked()) return true;
+        keptItsArrow = keptItsArrow && std::ranges::count(WithArrows(game), R::kPan) == 1;
+        return false;
+    }));
+    EXPECT_TRUE(keptItsArrow) << "what is owed falls with what is owned";
+    EXPECT_EQ(game.Gold(), 0);
+    EXPECT_THAT(WithArrows(game), testing::IsEmpty());
+
+    CoreDB().ItemDB.IncreaseItem(ItemDatabase::GOLD_COIN, 1'000'000);
+    EXPECT_THAT(OnSale(game), testing::Contains(R::kFryer));
+    EXPECT_EQ(WithArrows(game), OnSale(game));
 }
 
 TEST(PayPad, InstalmentsGrowUpToTheLargestNumber) {

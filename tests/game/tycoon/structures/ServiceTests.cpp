@@ -12,6 +12,7 @@
 #include "game/player/PlayerManager.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/shell/phases/PhaseManager.h"
+#include "game/tycoon/cooking/CuisineObject.h"
 #include "game/tycoon/money/MoneyObjectController.h"
 #include "game/tycoon/npc/customer/NpcCustomer.h"
 #include "game/tycoon/structures/cooking/StructureCookingTableController.h"
@@ -137,6 +138,30 @@ TEST(Service, TheQueueStaysFullAboveItsLength) {
     extra.Initialize(game.Map());
     counter.OnStartDelivery(extra);
     EXPECT_TRUE(counter.IsFull());
+}
+
+TEST(Service, TheCounterSellsEachWaitingDishOnceAndOnlyWhileTheCatStandsBehindIt) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.remainedCuisineIds = Dishes(2);
+    Restaurant game(save);
+    auto& counter = game.At<StructureOrderTableController>(R::kOrderTable);
+    auto& pass = game.At<StructurePickupTableController>(R::kPickupTable);
+    ASSERT_TRUE(game.RunUntil([&] { return counter.CustomerCount() >= 3; }, 60));
+
+    game.WalkTo(R::kOrderTable, kBeacon);
+    game.Run(10);
+    EXPECT_EQ(CoinsAt(counter), 2) << "three wait, but two dishes make two orders";
+    EXPECT_EQ(pass.CuisineCount(), 0);
+
+    game.WalkTo(game.Map().PlayerPoint());
+    CuisineObject& dish = *Pools().CuisineObject.GetDefaultObject();
+    dish.UpdateItem(R::kGrilledSardine);
+    pass.AddCuisine(dish);
+    game.Run(10);
+    EXPECT_EQ(CoinsAt(counter), 2);
+
+    game.WalkTo(R::kOrderTable, kBeacon);
+    EXPECT_TRUE(game.RunUntil([&] { return CoinsAt(counter) == 3; }));
 }
 
 TEST(CookingTable, TwoStovesNeverSpendTheSameFishAndStopAtAFullStack) {
