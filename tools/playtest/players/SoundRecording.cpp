@@ -68,10 +68,9 @@ void WriteWavHeader(std::ostream& out, std::int64_t dataBytes) {
 extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int isCapture, const SDL_AudioSpec* desired,
                                                  SDL_AudioSpec* obtained, int allowedChanges) {
     using saltpaw::standIn;
-    if (!standIn.recording || isCapture || !standIn.buffer.empty()) {
-        return saltpaw::Real<decltype(SDL_OpenAudioDevice)>("SDL_OpenAudioDevice")(device, isCapture, desired, obtained,
-                                                                                   allowedChanges);
-    }
+    static auto* const real = saltpaw::Real<decltype(SDL_OpenAudioDevice)>("SDL_OpenAudioDevice");
+    if (!standIn.recording || isCapture || !standIn.buffer.empty())
+        return real(device, isCapture, desired, obtained, allowedChanges);
     standIn.spec = *desired;
     standIn.spec.silence = 0;
     standIn.spec.size = standIn.spec.samples * standIn.spec.channels * SDL_AUDIO_BITSIZE(standIn.spec.format) / 8;
@@ -82,14 +81,15 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int isCaptu
 
 extern "C" void SDL_CloseAudioDevice(SDL_AudioDeviceID device) {
     using saltpaw::standIn;
-    if (device != saltpaw::kStandInId)
-        return saltpaw::Real<decltype(SDL_CloseAudioDevice)>("SDL_CloseAudioDevice")(device);
+    static auto* const real = saltpaw::Real<decltype(SDL_CloseAudioDevice)>("SDL_CloseAudioDevice");
+    if (device != saltpaw::kStandInId) return real(device);
     standIn = {.recording = standIn.recording};
 }
 
 extern "C" Uint32 SDL_GetTicks() {
     using saltpaw::standIn;
-    if (standIn.buffer.empty()) return saltpaw::Real<decltype(SDL_GetTicks)>("SDL_GetTicks")();
+    static auto* const real = saltpaw::Real<decltype(SDL_GetTicks)>("SDL_GetTicks");
+    if (standIn.buffer.empty()) return real();
     return static_cast<Uint32>(standIn.framesMixed * 1000 / standIn.spec.freq);
 }
 
