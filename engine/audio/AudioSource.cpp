@@ -53,7 +53,9 @@ SoundLevel AudioSource::Level() const {
 
 void AudioSource::Sound(Speaker& speaker) {
     if (const AudioClip* starting = std::exchange(_toStart, nullptr)) {
-        _voice = speaker.Start(*starting, std::isinf(_endTime), Level());
+        const SoundLevel level = Level();
+        _voice = speaker.Start(*starting, std::isinf(_endTime), level);
+        Mixer::Current().onStart(*starting, level, _voice != 0);
     } else if (IsPlaying()) {
         speaker.SetLevel(_voice, Level());
     } else {

@@ -3,6 +3,7 @@
 #include "engine/app/PerApp.h"
 #include "engine/audio/Speaker.h"
 #include "engine/core/ActiveList.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 
 namespace saltpaw {
@@ -22,6 +23,9 @@ public:
 
     /// Where positioned sounds are heard from. Without one, they sound like any other.
     Ref<const Transform> listener;
+
+    /// Raised for each clip sent to the speaker, with its level and whether a channel was free for it.
+    Event<const AudioClip&, SoundLevel, bool> onStart;
 
 private:
     friend class AudioSource;

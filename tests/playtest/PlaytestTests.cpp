@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/storage/Files.h"
 #include "framework/data/StorageSettings.h"
 #include "game/data/save/SaveFormat.h"
@@ -71,6 +74,36 @@ TEST(Playtest, TheSameSeedGivesTheSameSave) {
     const std::string first = saveAfter(7);
     EXPECT_NE(saveAfter(8), first);
     EXPECT_EQ(saveAfter(7), first);
+}
+
+TEST(Playtest, RecordsTheSameMixOnEveryRun) {
+    const TempFolder folder;
+    const auto record = [&](const std::string& name) {
+        const TempFolder data;
+        const std::string file = folder.Path() + "/" + name + ".wav";
+        const PlaytestReport report = RunPlaytest({.minutes = 0.5, .dataDir = data.Path(), .soundFile = file});
+        EXPECT_NEAR(report.recordedSeconds, 30, 0.05);
+        // The deck's music starts, then the cat dives, and the sea's takes over.
+        const auto started = [&](std::string_view clip) {
+            const auto tally = std::ranges::find(report.sounds, clip, &SoundTally::clip);
+            return tally == report.sounds.end() ? -1 : tally->started;
+        };
+        EXPECT_EQ(started("Bgm_Tycoon_1"), 1);
+        EXPECT_EQ(started("Bgm_Diving_1"), 1);
+        return ReadFile(file).value();
+    };
+    const Bytes mix = record("first");
+    EXPECT_EQ(record("second"), mix);
+
+    constexpr std::size_t kHeader = 44;
+    ASSERT_GE(mix.size(), kHeader + 30 * 44100 * 4);
+    int loudest = 0;
+    for (std::size_t i = kHeader; i + 1 < mix.size(); i += 2) {
+        const auto sample = static_cast<std::int16_t>(mix[i] | mix[i + 1] << 8);
+        loudest = std::max(loudest, std::abs(int{sample}));
+    }
+    EXPECT_GT(loudest, 32768 / 10);      // Louder than -20 dBFS at its peak,
+    EXPECT_LT(loudest, 32768 * 9 / 10);  // and 1 dB short of full scale.
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ using Json = nlohmann::ordered_json;
 
 constexpr char kUsage[] =
     "usage: playtest --player goal|monkey --seed N --minutes M --data-dir DIR\n"
-    "                [--shots DIR --every SECONDS [--of deck|sea|popup] [--count N]]";
+    "                [--shots DIR --every SECONDS [--of deck|sea|popup] [--count N]] [--sound FILE.wav]";
 
 PlaytestOptions ReadOptions(int argc, char** argv) {
     PlaytestOptions options{.tellsPurchases = true};
@@ -39,6 +39,8 @@ PlaytestOptions ReadOptions(int argc, char** argv) {
             options.shotsOf = value == "deck" ? Sight::Deck : value == "sea" ? Sight::Sea : Sight::Popup;
         } else if (name == "--count") {
             options.shotCount = std::stoi(value);
+        } else if (name == "--sound") {
+            options.soundFile = value;
         } else {
             throw std::invalid_argument(name);
         }
@@ -55,6 +57,15 @@ int Play(const PlaytestOptions& options) {
     const PlaytestReport report = RunPlaytest(options);
     if (report.gotStuck) fmt::print("The player got stuck.\n");
     fmt::print("{} tasks and {} tweens were running at the end.\n", report.tasks, report.tweens);
+    if (!report.sounds.empty()) {
+        fmt::print("{:.1f} s of sound were recorded. Each clip started so often (and so often found no channel):\n",
+                   report.recordedSeconds);
+        for (const SoundTally& sound : report.sounds) {
+            fmt::print("  {:24} {:6}", sound.clip, sound.started);
+            if (sound.refused > 0) fmt::print(" ({})", sound.refused);
+            fmt::print("\n");
+        }
+    }
     const Json summary = {{"minutes", Tenths(report.minutes)},
                           {"errors", report.errors.size()},
                           {"tutorial_done_s", Tenths(report.tutorialDone)},

@@ -20,6 +20,14 @@ struct PlaytestOptions {
     Sight shotsOf = Sight::Anything;  ///< No screenshot is taken while something else is on the screen.
     std::optional<int> shotCount;     ///< The run ends once it has taken so many.
     bool tellsPurchases = false;      ///< Prints a line for each.
+    std::string soundFile;            ///< Where the mix is recorded, as WAV; the run is silent when empty.
+};
+
+/// How often a clip started in a recorded run.
+struct SoundTally {
+    std::string clip;
+    int started = 0;
+    int refused = 0;  ///< For want of a free channel.
 };
 
 /// Moments are in seconds from the start of the run.
@@ -37,6 +45,8 @@ struct PlaytestReport {
     int tasks = 0;
     int tweens = 0;
     bool gotStuck = false;
+    std::vector<SoundTally> sounds;  ///< Of every clip, when the run was recorded.
+    double recordedSeconds = 0;
 };
 
 /// Runs the real game on the stepped clock, from whatever save is in the folder, and quits as the game would. The

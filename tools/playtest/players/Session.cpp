@@ -3,6 +3,8 @@
 #include <filesystem>
 
 #include "engine/app/Time.h"
+#include "engine/assets/Catalogue.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/render/Graphics.h"
 #include "engine/tasks/Scheduler.h"
 #include "engine/tween/Tween.h"
@@ -48,9 +50,11 @@ Session::Session(const PlaytestOptions& options)
       _listener([this](LogLevel level, std::string_view message) {
           if (level == LogLevel::Error) _report.errors.emplace_back(message);
       }),
-      _app({.dataDir = options.dataDir, .seed = options.seed}) {
+      _recording(options.soundFile.empty() ? nullptr : std::make_unique<SoundRecording>(options.soundFile)),
+      _app({.dataDir = options.dataDir, .seed = options.seed, .sound = _recording != nullptr}) {
     if (!options.shotsDir.empty()) std::filesystem::create_directories(options.shotsDir);
     _app.OnPhase(FramePhase::Audio, {this, &Session::TakeNotes});
+    if (_recording) _recording->Attach();
     StartGame();
 }
 
@@ -58,6 +62,7 @@ void Session::Step(int frames) {
     for (int frame = 0; frame < frames; ++frame) {
         if (Time::UnscaledNow() >= _options.minutes * 60 || _report.gotStuck || _app.IsQuitRequested()) throw Over();
         _app.Step();
+        if (_recording) _recording->Follow(Time::UnscaledNow());
     }
 }
 
@@ -117,6 +122,16 @@ PlaytestReport Session::Finish() {
     _report.pooledObjects = static_cast<int>(World::Current().FindAll<RecycleObject>(Search::All).size());
     _report.tasks = static_cast<int>(PerApp<Scheduler>().WaitingCount());
     _report.tweens = static_cast<int>(Tween::ActiveCount());
+    if (_recording) {
+        for (const AssetLocation& clip : Catalogue::Locations<AudioClip>()) {
+            const auto tally = _recording->Tallies().find(clip.key);
+            _report.sounds.push_back({.clip = clip.key});
+            if (tally == _recording->Tallies().end()) continue;
+            _report.sounds.back().started = tally->second.started;
+            _report.sounds.back().refused = tally->second.refused;
+        }
+        _report.recordedSeconds = _recording->Seconds();
+    }
     _app.Quit();
     return _report;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/app/App.h"
 #include "engine/app/Log.h"
 #include "tools/playtest/players/Playtest.h"
+#include "tools/playtest/players/SoundRecording.h"
 
 namespace saltpaw {
 
@@ -25,6 +28,7 @@ private:
     PlaytestOptions _options;
     PlaytestReport _report;
     LogListener _listener;
+    std::unique_ptr<SoundRecording> _recording;  ///< Made before the app, whose speaker plays into it.
     App _app;
     double _nextShot = 0;
     int _shotCount = 0;
