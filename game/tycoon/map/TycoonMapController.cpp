@@ -30,6 +30,7 @@ void TycoonMapController::Describe(Fields& fields) {
     fields("playerPoint", playerPoint);
     fields("sleepPoints", sleepPoints);
     fields("fisherPoints", fisherPoints);
+    fields("seatWaitPoints", seatWaitPoints);
     fields("customerShipControlSystem", customerShipControlSystem);
 }
 
@@ -40,7 +41,7 @@ void TycoonMapController::InitializeByFactory(RestoreAction restore) {
     npcSleepPointRadius = CommonConfigContainer<float>::GetValue(AllString::NpcSleepPointRadius);
 
     _structureControlSystem.Initialize(*this);
-    _findGuestTableCustomerSystem.Initialize();
+    _findGuestTableCustomerSystem.Initialize(seatWaitPoints);
     customerShipControlSystem.Initialize(*this, GetOrderTable());
     _npcServerControlSystem.Initialize({this, PlayerPoint()});
     _npcCleanerControlSystem.Initialize({this, PlayerPoint()});
@@ -99,8 +100,8 @@ void TycoonMapController::OnOrderComplete(NpcCustomer& customer) {
 void TycoonMapController::OnPickupComplete(NpcCustomer& customer) {
     if (auto* table = _structureControlSystem.GetEmptyGuestTableController()) return table->OnDepartCustomer(customer);
 
-    customer.OnWaitingGuestTableEmpty(customer.GetTransform().Position() + kStepAside);
-    _findGuestTableCustomerSystem.PutCustomers(customer);
+    customer.OnWaitingGuestTableEmpty(
+        _findGuestTableCustomerSystem.PutCustomers(customer, customer.GetTransform().Position() + kStepAside));
 }
 
 void TycoonMapController::OnUpgradeHr(const UpgradeHrData& eventData) {

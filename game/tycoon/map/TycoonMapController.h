@@ -80,6 +80,7 @@ private:
     Ref<Transform> playerPoint;  ///< Also where servers and cleaners stand about.
     std::vector<Ref<Transform>> sleepPoints;
     std::vector<Ref<Transform>> fisherPoints;
+    std::vector<Ref<Transform>> seatWaitPoints;  ///< Where customers with a dish and no chair stand, the first first.
     CustomerShipControlSystem customerShipControlSystem;
     float npcSleepPointRadius = 0;
 
