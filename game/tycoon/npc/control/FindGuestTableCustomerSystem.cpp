@@ -8,8 +8,8 @@
 namespace saltpaw {
 namespace {
 
-/// Those who find every spot taken stand behind the others.
-constexpr Vec3 kSecondRow{0.65f, 0.9f, 0};
+/// Those who find every spot taken stand a little in front of the others, to their right.
+constexpr Vec3 kSecondRow{0.55f, -0.3f, 0};
 
 }  // namespace
 

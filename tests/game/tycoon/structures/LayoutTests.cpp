@@ -29,8 +29,9 @@ std::vector<Shape2D> CustomerPaths(Restaurant& game) {
     for (const char* point : {"Pickup/1", "Pickup/2", "Pickup/3"}) {
         paths.push_back(Shape2D::Circle(game.PointOf(R::kPickupTable, point), kCustomerRadius));
     }
-    for (const char* point : {"Points/SeatWait1", "Points/SeatWait2"}) {
-        paths.push_back(Shape2D::Circle(Ref(game.Map().GetTransform().Find(point))->Position2D(), kCustomerRadius));
+    for (const Transform* point : Ref(game.Map().GetTransform().Find("Points"))->Children()) {
+        if (point->Name().starts_with("SeatWait"))
+            paths.push_back(Shape2D::Circle(point->Position2D(), kCustomerRadius));
     }
     return paths;
 }
