@@ -89,7 +89,7 @@ FXController* NpcCat::PlayUprightEffect(std::string_view key, Vec3 at) const {
 }
 
 void NpcCat::GotoSleep() {
-    MoveTo(MapController().GetSleepingPoint(), [](NpcCat& cat) { cat.Sleep(); });
+    MoveTo(MapController().GetSleepingPoint(*this), [](NpcCat& cat) { cat.Sleep(); });
 }
 
 void NpcCat::Sleep() {
