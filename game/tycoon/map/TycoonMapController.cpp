@@ -2,6 +2,7 @@
 
 #include "engine/app/Random.h"
 #include "engine/assets/Fields.h"
+#include "engine/scene/World.h"
 #include "framework/core/Pimble.h"
 #include "framework/data/CommonConfigContainer.h"
 #include "framework/data/GetData.h"
@@ -22,6 +23,8 @@ constexpr int kHireCleaner = 5020;
 constexpr int kHireFisher = 5030;
 
 constexpr Vec3 kStepAside{0, 2, 0};
+/// About the width of a curled-up cat on its cushion.
+constexpr float kSleeperWidth = 1.5f;
 
 }  // namespace
 
@@ -30,6 +33,7 @@ void TycoonMapController::Describe(Fields& fields) {
     fields("playerPoint", playerPoint);
     fields("sleepPoints", sleepPoints);
     fields("fisherPoints", fisherPoints);
+    fields("seatWaitPoints", seatWaitPoints);
     fields("customerShipControlSystem", customerShipControlSystem);
 }
 
@@ -40,7 +44,7 @@ void TycoonMapController::InitializeByFactory(RestoreAction restore) {
     npcSleepPointRadius = CommonConfigContainer<float>::GetValue(AllString::NpcSleepPointRadius);
 
     _structureControlSystem.Initialize(*this);
-    _findGuestTableCustomerSystem.Initialize();
+    _findGuestTableCustomerSystem.Initialize(seatWaitPoints);
     customerShipControlSystem.Initialize(*this, GetOrderTable());
     _npcServerControlSystem.Initialize({this, PlayerPoint()});
     _npcCleanerControlSystem.Initialize({this, PlayerPoint()});
@@ -86,8 +90,23 @@ Vec3 TycoonMapController::PlayerPoint() const {
     return playerPoint ? playerPoint->Position() : Vec3{};
 }
 
-Vec3 TycoonMapController::GetSleepingPoint() const {
-    const Vec3 corner = Pimble::GetRandomItem(sleepPoints)->Position();
+Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
+    // A cat lies down in the middle of a corner where no other one sleeps or is on its way to sleep, so that two never
+    // share a cushion; only when every corner is taken does it squeeze in somewhere near one.
+    const std::vector<NpcCat*> cats = World::Current().FindAll<NpcCat>(Search::Active);
+    const auto isTaken = [&](Vec3 corner) {
+        return std::ranges::any_of(cats, [&](const NpcCat* cat) {
+            const FsmStateType state = cat->CurrentState();
+            return cat != &sleeper && (state == FsmStateType::NpcSleep || state == FsmStateType::NpcMove) &&
+                   Distance(Vec2(cat->Destination()), Vec2(corner)) < kSleeperWidth;
+        });
+    };
+    const std::size_t first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(sleepPoints.size())));
+    for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
+        const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
+        if (!isTaken(corner)) return corner;
+    }
+    const Vec3 corner = sleepPoints[first]->Position();
     const Vec2 direction = Random::InsideUnitCircle();
     return Pimble::AddVector2ToXY(corner, direction * Random::Range(0.0f, npcSleepPointRadius));
 }
@@ -99,8 +118,8 @@ void TycoonMapController::OnOrderComplete(NpcCustomer& customer) {
 void TycoonMapController::OnPickupComplete(NpcCustomer& customer) {
     if (auto* table = _structureControlSystem.GetEmptyGuestTableController()) return table->OnDepartCustomer(customer);
 
-    customer.OnWaitingGuestTableEmpty(customer.GetTransform().Position() + kStepAside);
-    _findGuestTableCustomerSystem.PutCustomers(customer);
+    customer.OnWaitingGuestTableEmpty(
+        _findGuestTableCustomerSystem.PutCustomers(customer, customer.GetTransform().Position() + kStepAside));
 }
 
 void TycoonMapController::OnUpgradeHr(const UpgradeHrData& eventData) {

@@ -32,7 +32,8 @@ public:
     Vec3 DockPoint() const { return customerShipControlSystem.DockPoint(); }
     Vec3 GetCustomerArrivePoint() const { return customerShipControlSystem.GetCustomerArrivePoint(); }
     /// A random place in one of the sleep corners.
-    Vec3 GetSleepingPoint() const;
+    /// Where `sleeper` is to lie down.
+    Vec3 GetSleepingPoint(const NpcCat& sleeper) const;
 
     /// Null for 0, and null with an error for an id that is not on the map.
     BaseStructureController* GetStructure(int id) const { return _structureControlSystem.GetStructure(id); }
@@ -80,6 +81,7 @@ private:
     Ref<Transform> playerPoint;  ///< Also where servers and cleaners stand about.
     std::vector<Ref<Transform>> sleepPoints;
     std::vector<Ref<Transform>> fisherPoints;
+    std::vector<Ref<Transform>> seatWaitPoints;  ///< Where customers with a dish and no chair stand, the first first.
     CustomerShipControlSystem customerShipControlSystem;
     float npcSleepPointRadius = 0;
 

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider2D.h"
+#include "framework/core/FXController.h"
 #include "framework/services/KesDebug.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/tycoon/map/TycoonMapController.h"
@@ -79,8 +80,16 @@ FXController* NpcCat::PlayEffect(std::string_view key) const {
     return saltpaw::PlayEffect(key, model->Position(), model);
 }
 
+FXController* NpcCat::PlayUprightEffect(std::string_view key, Vec3 at) const {
+    FXController* effect = PlayEffect(key);
+    if (!effect) return nullptr;
+    effect->GetTransform().SetPosition(model->TransformPoint(at));
+    effect->GetTransform().SetRotation({});
+    return effect;
+}
+
 void NpcCat::GotoSleep() {
-    MoveTo(MapController().GetSleepingPoint(), [](NpcCat& cat) { cat.Sleep(); });
+    MoveTo(MapController().GetSleepingPoint(*this), [](NpcCat& cat) { cat.Sleep(); });
 }
 
 void NpcCat::Sleep() {

@@ -47,6 +47,9 @@ public:
 
     /// Plays it at its feet, and it goes wherever the cat goes.
     FXController* PlayEffect(std::string_view key) const;
+    /// The same at a point of the model, which turns with the cat, but facing the world's way, so that what it
+    /// writes never reads mirrored.
+    FXController* PlayUprightEffect(std::string_view key, Vec3 at) const;
 
     /// Walks to one of the map's sleeping points, and sleeps there.
     virtual void GotoSleep();

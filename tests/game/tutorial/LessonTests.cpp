@@ -152,8 +152,7 @@ TEST_P(TutorialDive, NeitherEndsTheStepNorHangsIt) {
     Pupil pupil;
     ASSERT_TRUE(pupil.PlayUntil(GetParam()));
     pupil.WalkTo(pupil.Map().PlayerPoint());
-    const bool isMarked = GetParam() != "NeedMoreFish/SellOut";
-    if (isMarked) ASSERT_TRUE(pupil.RunUntil(Pupil::IsShownTheWay));
+    ASSERT_TRUE(pupil.RunUntil(Pupil::IsShownTheWay));
     pupil.Step(5);
 
     // Not on foot: the way to the hatch could lead over the very place that the step marks.
@@ -165,7 +164,7 @@ TEST_P(TutorialDive, NeitherEndsTheStepNorHangsIt) {
     pupil.Surface();
     pupil.Step(5);
     EXPECT_EQ(Pupil::Lesson(), GetParam());
-    EXPECT_EQ(Pupil::IsShownTheWay(), isMarked);
+    EXPECT_TRUE(pupil.RunUntil(Pupil::IsShownTheWay));
     EXPECT_TRUE(pupil.PlayToTheEnd());
 }
 

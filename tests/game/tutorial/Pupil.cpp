@@ -81,7 +81,6 @@ void Pupil::Act() {
 
     if (IsDiving()) return Hunt();
     if (step == "Swipe" || step == "Dive" || step.empty()) return Visit(PointOf(kHatch, "."));
-    if (step == "SellOut") return DoNextChore();
     if (!IsShownTheWay()) return Step();
     if (kPads.contains(step)) return Buy(kPads.at(step));
     if (step == "TakeDish") return Visit(PointOf(kBoard, "Working/Beacon"));

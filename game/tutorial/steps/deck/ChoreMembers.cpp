@@ -12,12 +12,16 @@ namespace saltpaw::Nerimar::Tuto {
 
 Routine ChoreMember::Execute() {
     while (TutorialHelper::GetTycoonMap()) {
+        if (!TutorialHelper::IsRestaurantOpen()) Unmark();
         co_await WaitUntil(TutorialHelper::IsRestaurantOpen);
-        const std::optional<Chore> chore = FindChore(*TutorialHelper::GetTycoonMap());
+        const TycoonMapController& map = *TutorialHelper::GetTycoonMap();
+        const std::optional<Chore> chore = FindChore(map);
+        if (!chore && Searches()) MarkWhereToWait(map);
         if (Searches()) co_await NextFrame();
         if (!chore && !Searches()) co_return;
         if (!chore) continue;
 
+        _waitingAt.reset();
         _marker.Mark(chore->place);
         for (int previous = 0; TutorialHelper::IsRestaurantOpen();) {
             const int current = chore->count();
@@ -25,14 +29,34 @@ Routine ChoreMember::Execute() {
             if (current < previous) co_return;
             previous = current;
         }
-        _marker.Unmark();
+        Unmark();
     }
+}
+
+void ChoreMember::MarkWhereToWait(const TycoonMapController& map) {
+    const std::optional<Vec3> place = WhereToWait(map);
+    if (place == _waitingAt) return;
+    Unmark();
+    _waitingAt = place;
+    if (place) _marker.Mark(*place);
+}
+
+void ChoreMember::Unmark() {
+    _waitingAt.reset();
+    _marker.Unmark();
 }
 
 auto GetCuisineMember::FindChore(const TycoonMapController& map) const -> std::optional<Chore> {
     const Ref stove = map.GetCookingTableExistCuisine();
     if (!stove) return std::nullopt;
     return Chore{stove->CuisinePosition(), [stove] { return stove->CurrentCuisineCount(); }};
+}
+
+std::optional<Vec3> GetCuisineMember::WhereToWait(const TycoonMapController& map) const {
+    for (const Ref<StructureCookingTableController>& stove : map.GetCookingTables()) {
+        if (!stove->IsLocked()) return stove->CuisinePosition();
+    }
+    return std::nullopt;
 }
 
 auto ServeCuisineMember::FindChore(const TycoonMapController& map) const -> std::optional<Chore> {
@@ -45,6 +69,11 @@ auto ProcessPaymentMember::FindChore(const TycoonMapController& map) const -> st
     const Ref counter = map.GetOrderTable();
     if (!counter) return std::nullopt;
     return Chore{counter->BeaconPosition(), [counter] { return counter->CustomerCount(); }};
+}
+
+std::optional<Vec3> ProcessPaymentMember::WhereToWait(const TycoonMapController& map) const {
+    const Ref counter = map.GetOrderTable();
+    return counter ? std::optional(counter->BeaconPosition()) : std::nullopt;
 }
 
 auto CleanGuestTableMember::FindChore(const TycoonMapController& map) const -> std::optional<Chore> {

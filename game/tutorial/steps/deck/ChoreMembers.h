@@ -25,17 +25,23 @@ protected:
     virtual std::optional<Chore> FindChore(const TycoonMapController& map) const = 0;
     /// Whether it goes on looking, frame by frame. Otherwise it asks once, and ends if there is no chore.
     virtual bool Searches() const { return true; }
+    /// Where the chore will turn up, marked while it looks, so that the cat is never left without a way to go.
+    virtual std::optional<Vec3> WhereToWait(const TycoonMapController&) const { return std::nullopt; }
 
 private:
     Routine Execute() final;
-    void OnEndTutorial() final { _marker.Unmark(); }
+    void OnEndTutorial() final { Unmark(); }
+    void MarkWhereToWait(const TycoonMapController& map);
+    void Unmark();
 
     TargetMarker _marker;
+    std::optional<Vec3> _waitingAt;
 };
 
 /// Take a dish from a stove.
 class GetCuisineMember final : public ChoreMember {
     std::optional<Chore> FindChore(const TycoonMapController& map) const override;
+    std::optional<Vec3> WhereToWait(const TycoonMapController& map) const override;
 };
 
 /// Put a dish down on the pass.
@@ -47,6 +53,7 @@ class ServeCuisineMember final : public ChoreMember {
 /// Take an order.
 class ProcessPaymentMember final : public ChoreMember {
     std::optional<Chore> FindChore(const TycoonMapController& map) const override;
+    std::optional<Vec3> WhereToWait(const TycoonMapController& map) const override;
 };
 
 /// Clean a seat.

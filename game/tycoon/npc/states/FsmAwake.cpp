@@ -13,14 +13,14 @@ constexpr float kWakingSeconds = 1;
 
 void FsmAwake::OnEnter(OnComplete) {
     owner->StopWalking();
-    Startle(_fxSleepEnd, AllString::FX_Sleep);
-    Startle(_fxSurprise, AllString::FX_Surprise);
+    Startle(_fxSleepEnd, owner->PlayUprightEffect(AllString::FX_Sleep, {}));
+    Startle(_fxSurprise, owner->PlayEffect(AllString::FX_Surprise));
 }
 
-void FsmAwake::Startle(Lease<FXController>& slot, std::string_view effectKey) {
+void FsmAwake::Startle(Lease<FXController>& slot, FXController* effect) {
     SoundManager::Instance()->PlaySFX(AllString::Sfx_Awake, true, false);
     slot.Restore();
-    slot = owner->PlayEffect(effectKey);
+    slot = effect;
     owner->PlayAnimation(CatAnimationParams::Surprised);
 }
 

@@ -13,7 +13,7 @@ private:
     void OnEnter(OnComplete onComplete) override;
     Task<> OnExecute(CancellationToken token) override;
     void OnExit() override;
-    void Startle(Lease<FXController>& slot, std::string_view effectKey);
+    void Startle(Lease<FXController>& slot, FXController* effect);
 
     Lease<FXController> _fxSleepEnd;
     Lease<FXController> _fxSurprise;

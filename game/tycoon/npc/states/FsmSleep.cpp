@@ -4,11 +4,17 @@
 #include "game/shell/AllString.h"
 
 namespace saltpaw {
+namespace {
+
+/// Where the sleeping pose lays the head, on the side that the cat faces.
+constexpr Vec3 kHead{0.3f, 0, 0};
+
+}  // namespace
 
 void FsmSleep::OnEnter(OnComplete) {
     owner->StopWalking();
     _fxSleep.Restore();
-    _fxSleep = owner->PlayEffect(AllString::FX_Sleep);
+    _fxSleep = owner->PlayUprightEffect(AllString::FX_Sleep, kHead);
     owner->PlayAnimation(CatAnimationParams::IsSleep);
 }
 

@@ -13,6 +13,7 @@ void CreatureControlSystem::Describe(Fields& fields) {
     fields("innerSurface", innerSurface);
     fields("bottomSurface", bottomSurface);
     fields("creatureIds", creatureIds);
+    fields("creatureScale", creatureScale);
 }
 
 void CreatureControlSystem::Initialize() {
@@ -60,6 +61,8 @@ void CreatureControlSystem::Place(Transform& creature, Vec3 position) const {
     creature.SetParent(creatureParent);
     creature.SetPosition(position);
     creature.SetRotation({});
+    // The pool gives back the template's scale when the creature returns to the sea.
+    creature.SetLocalScale(Vec3(creatureScale));
 }
 
 }  // namespace saltpaw

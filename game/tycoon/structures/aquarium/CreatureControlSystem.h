@@ -32,6 +32,7 @@ private:
     AreaMinMaxCalculateSystem innerSurface;   ///< Where the fish swim.
     AreaMinMaxCalculateSystem bottomSurface;  ///< Where the rest lies.
     std::vector<int> creatureIds;
+    float creatureScale = 1;  ///< The sea's creatures are drawn smaller behind the glass.
 
     std::vector<Ref<EnemyController>> _fishes;
     std::vector<Ref<GatheringObject>> _gatheringObjects;

@@ -89,6 +89,25 @@ TEST(Customers, SitOnTheirChairsAndThoseWithoutOneWaitWithTheirDish) {
     EXPECT_EQ(InUse<CuisineObject>().size(), 1u) << "the other two have been eaten";
 }
 
+TEST(Customers, ThoseWhoWaitForAChairStandApartAndLeaveThePassInView) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.remainedCuisineIds = std::vector(6, R::kGrilledSardine);
+    save.upgradeData.hrUpgrades[5000] = 2;
+    Restaurant game(save);
+    ASSERT_TRUE(game.RunUntil([&] { return game.Map().CompletedPickupCustomerCount() == 4; }, 120));
+    game.Run(15);
+
+    const Vec2 pass = game.PointOf(R::kPickupTable, ".");
+    std::vector<Vec2> waiting;
+    while (const NpcCustomer* customer = game.Map().TryPopCustomer())
+        waiting.push_back(customer->GetTransform().Position2D());
+    ASSERT_EQ(waiting.size(), 4u);
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        EXPECT_GT(Distance(waiting[i], pass), 2.2f) << "in front of the dishes";
+        for (std::size_t j = 0; j < i; ++j) EXPECT_GT(Distance(waiting[i], waiting[j]), 1.2f) << i << " and " << j;
+    }
+}
+
 TEST(Customers, LeavingAtAnyMomentBringsEverythingBackToItsPool) {
     LocalData save = R::FullSave(0);
     save.itemData.items[R::kSardine] = 1000;

@@ -84,6 +84,20 @@ TEST(Staff, AServerCarriesAFullTrayAtATimeAndKeepsItOverADive) {
     EXPECT_EQ(most, tray);
 }
 
+TEST(Staff, CatsThatDozeOffTogetherSleepInCornersOfTheirOwn) {
+    Restaurant game(With(R::SaveWith(0), {{kServers, 2}, {kCleaners, 2}}));
+    const std::vector<NpcCat*> cats = {All<NpcServer>().at(0), All<NpcCleaner>().at(0)};
+    const auto allAre = [&](FsmStateType state) {
+        return std::ranges::all_of(cats, [&](const NpcCat* cat) { return cat->CurrentState() == state; });
+    };
+    // A random choice of corner would put both in one corner now and then. Told to sleep again, each looks anew.
+    for (int night = 0; night < 6; ++night) {
+        for (NpcCat* cat : cats) cat->GotoSleep();
+        ASSERT_TRUE(game.RunUntil([&] { return allAre(NpcSleep); }, 60));
+        EXPECT_GT(Distance(cats[0]->GetTransform().Position2D(), cats[1]->GetTransform().Position2D()), 1.5f) << night;
+    }
+}
+
 TEST(Staff, ACleanerSleepsAfterAJobPastItsShiftUntilThePlayerComesBy) {
     LocalData save = With(R::SmallSave(0), {{kCashier, 2}, {kCleaners, 2}, {kServers, 1}});
     save.ongoingData.dirtiedTables[R::kFirstTable] = 2;

@@ -92,6 +92,9 @@ TEST(PayPad, WhatItSellsServesTheCatThatIsStillStandingThere) {
     game.WalkTo(R::kBoard, "Working/Beacon");
     ASSERT_TRUE(game.RunUntil([] { return Player().CuisineCount() == 1; }));
 
+    // The shipped pads lie clear of their beacons; this one is moved into it.
+    Transform& pad = *game.At(R::kPickupTable).GetTransform().Find(kPad);
+    pad.SetPosition2D(game.PointOf(R::kPickupTable, "Working/Beacon"));
     game.WalkTo(R::kPickupTable, kPad);
     ASSERT_TRUE(game.RunUntil([&] { return !game.At(R::kPickupTable).IsLocked(); }));
     game.Run(2);
