@@ -6,7 +6,8 @@ namespace saltpaw {
 
 class Camera;
 
-/// Keeps the camera on the player, and lends it out for showcases.
+/// Keeps the camera on the player, and lends it out for showcases. At any shape of screen it sees all that the
+/// reference screen would: a taller one sees more above and below, a wider one more beside.
 class CameraManager : public Singleton<CameraManager> {
 public:
     Camera* MainCam();
@@ -24,6 +25,7 @@ private:
                           CancellationToken token);
     Task<> Pan(Vec3 from, Vec3 to, float duration, CancellationToken token);
     void PlaceCamera(Vec3 localPosition);
+    static void FitView(Camera& camera);
 
     Ref<Camera> _mainCam;
     CancellationSource _tokenSource;
