@@ -102,6 +102,9 @@ TEST(Hud, ADiveSwapsTheButtonsAndCountsItsOwnCatch) {
     PhaseManager::Instance()->EnterPhaseDiving();
     EXPECT_EQ(TextsOf(ScreenOf<AssetAmountUI>()), "70");
     EXPECT_EQ(TextsOf(ScreenOf<MainButtonHudUI>()), "Surface");
+    CoreDB().DivingGainItemDB.IncreaseItem(ItemDatabase::GOLD_COIN, 5);
+    app.Run(1);
+    EXPECT_EQ(TextsOf(ScreenOf<AssetAmountUI>()), "75");
 
     app.Run(2);
     Finger().Tap(*ScreenOf<MainButtonHudUI>().EscapeButton());
