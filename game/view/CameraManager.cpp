@@ -32,15 +32,15 @@ void CameraManager::SetTarget(Transform* target) {
 }
 
 void CameraManager::PlaceCamera(Vec3 localPosition) {
-    Camera* camera = MainCam();
-    if (!camera) return;
-    FitView(*camera);
-    camera->GetTransform().SetLocalPosition(localPosition);
+    FitView();
+    if (Camera* camera = MainCam()) camera->GetTransform().SetLocalPosition(localPosition);
 }
 
-void CameraManager::FitView(Camera& camera) {
+void CameraManager::FitView() {
+    Camera* camera = MainCam();
+    if (!camera) return;
     const float referenceAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
-    camera.orthographicSize = kReferenceHalfHeight * std::max(1.0f, referenceAspect / Screen::Current().Aspect());
+    camera->orthographicSize = kReferenceHalfHeight * std::max(1.0f, referenceAspect / Screen::Current().Aspect());
 }
 
 Task<> CameraManager::ShowMovingCamera(Vec3 position, float moveDuration, float showDuration, bool useRewind) {

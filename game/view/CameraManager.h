@@ -14,6 +14,8 @@ public:
 
     /// The camera becomes the target's child.
     void SetTarget(Transform* target);
+    /// Sizes the view for the screen's shape; placing the camera does it too.
+    void FitView();
 
     /// Shows `position` for a while and pans back, with the joystick hidden meanwhile. With `useRewind` it pans there
     /// too; otherwise it jumps. A new showcase cancels the task of the one before.
@@ -25,7 +27,6 @@ private:
                           CancellationToken token);
     Task<> Pan(Vec3 from, Vec3 to, float duration, CancellationToken token);
     void PlaceCamera(Vec3 localPosition);
-    static void FitView(Camera& camera);
 
     Ref<Camera> _mainCam;
     CancellationSource _tokenSource;
