@@ -66,7 +66,7 @@ TEST(AssetAmountUI, EveryCounterFitsInTwoRowsAtAnyShape) {
     Restaurant app(Restaurant::SaveWith(1234567));
     for (const ItemDatatable& item : GetData<ItemDatatable>::FindAll())
         if (item.ID != ItemDatabase::GOLD_COIN) CoreDB().ItemDB.IncreaseItem(item.ID, 9999);
-    for (const Vec2 screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+    for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
         Screen::Current().SetResolution(int(screen.x), int(screen.y));
         app.Run(1);
         std::vector<Rect> boxes;
