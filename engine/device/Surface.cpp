@@ -49,6 +49,8 @@ std::unique_ptr<Surface> Surface::OnDesktop(const std::string& title, float aspe
     std::unique_ptr<Surface> surface(new Surface(DesktopDrivers()));
     SDL_Rect desktop{};
     if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) Fail(kNoDisplay);
+    // A display that stands upright is taken for a phone's, and the window takes its shape.
+    if (desktop.h > desktop.w) aspect = float(desktop.w) / float(desktop.h);
     const float height = std::min(float(desktop.h) * kShareOfDesktop, float(desktop.w) / aspect);
     surface->Open(title, int(std::lround(height * aspect)), int(std::lround(height)));
     SDL_GL_SetSwapInterval(1);

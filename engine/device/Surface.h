@@ -11,7 +11,8 @@ namespace saltpaw {
 /// be had, making one throws an error of one line, fit to show to the player.
 class Surface {
 public:
-    /// A resizable window, hidden at first, with the proportions given and as tall as fits the desktop.
+    /// A resizable window, hidden at first, as tall as fits the desktop. It has the proportions given, or on a desktop
+    /// that is taller than wide, the desktop's own.
     static std::unique_ptr<Surface> OnDesktop(const std::string& title, float aspect);
     static std::unique_ptr<Surface> WithoutDisplay();
 

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <thread>
 
@@ -58,6 +59,7 @@ Window::Window(App& app, const WindowOptions& options) : _app(app) {
     auto surface = Surface::OnDesktop(options.title, aspect);
     _window = surface->Handle();
     Graphics::Current().Attach(std::move(surface));
+    TakeTheWindowsShape();
 
     if (!options.icon.empty()) SetIcon(_window, Catalogue::Get<Sprite>(options.icon));
     SDL_SetWindowMinimumSize(_window, int(kSmallestHeight * aspect), kSmallestHeight);
@@ -65,6 +67,16 @@ Window::Window(App& app, const WindowOptions& options) : _app(app) {
     SDL_ShowWindow(_window);
     isSignalled = false;
     HandleQuitSignals([](int) { isSignalled = true; });
+}
+
+// The screen keeps at least the pixels that it had on each side.
+void Window::TakeTheWindowsShape() {
+    Screen& screen = Screen::Current();
+    const Vec2 window = PixelSize();
+    const float aspect = window.x / window.y;
+    if (std::abs(aspect - screen.Aspect()) < 0.01f) return;
+    const float height = std::max(float(screen.height), float(screen.width) / aspect);
+    screen.SetResolution(int(std::lround(height * aspect)), int(std::lround(height)));
 }
 
 Window::~Window() {

@@ -18,7 +18,8 @@ struct WindowOptions {
     std::string icon;  ///< A sprite's key.
 };
 
-/// The phone's screen on a desktop. The picture keeps its proportions at any size. The mouse is a finger and Escape the
+/// The phone's screen on a desktop. The screen takes the shape that the window opens with, and the picture keeps those
+/// proportions at any size. The mouse is a finger and Escape the
 /// back button; minimising is pause; closing, SIGINT and SIGTERM are quit.
 class Window {
 public:
@@ -38,6 +39,7 @@ private:
     void SendTouch(TouchPhase phase, int finger, Vec2 shareOfWindow);
     void CancelTouches();
     void NotePace(bool isLate);
+    void TakeTheWindowsShape();
 
     /// Where the picture lies, in the window's pixels.
     Rect PictureArea() const;

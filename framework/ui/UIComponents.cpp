@@ -3,6 +3,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "framework/ui/SortOrderRaycaster.h"
 #include "framework/ui/SpriteClip.h"
+#include "framework/ui/TallScreenGrowth.h"
 #include "framework/ui/buttons/ButtonHoldHandler.h"
 #include "framework/ui/buttons/PimButton.h"
 #include "framework/ui/gauge/GaugeBar.h"
@@ -18,7 +19,7 @@ namespace saltpaw {
 void RegisterUIKitComponents(ComponentRegistry& registry) {
     using namespace KestrovFramework::UI;
     registry.Add<PimButton, ButtonAnimation, ButtonHoldHandler, GaugeBar, SortOrderRaycaster>();
-    registry.Add<PopupManager, Reddot, KestrovLoopScroll, SpriteClip, AutoGenerationBlocker>();
+    registry.Add<PopupManager, Reddot, KestrovLoopScroll, SpriteClip, AutoGenerationBlocker, TallScreenGrowth>();
     registry.Add<Kestrov::Vorlinth::UI::PopupSample, PopupSampleOpener, SampleScene>();
 }
 

@@ -1,7 +1,9 @@
 #include "game/view/CameraManager.h"
 
+#include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
 #include "game/player/PlayerManager.h"
 #include "game/view/hud/ControllerUI.h"
 
@@ -10,6 +12,8 @@ namespace saltpaw {
 namespace {
 
 constexpr Vec3 kRestPosition{0, 0, -10};
+/// Half the height that a screen of the reference shape sees.
+constexpr float kReferenceHalfHeight = 10;
 
 void ShowJoystick(Joystick* joystick, bool isShown) {
     if (joystick) joystick->Object().SetActive(isShown);
@@ -28,7 +32,15 @@ void CameraManager::SetTarget(Transform* target) {
 }
 
 void CameraManager::PlaceCamera(Vec3 localPosition) {
+    FitView();
     if (Camera* camera = MainCam()) camera->GetTransform().SetLocalPosition(localPosition);
+}
+
+void CameraManager::FitView() {
+    Camera* camera = MainCam();
+    if (!camera) return;
+    const float referenceAspect = Canvas::kReferenceSize.x / Canvas::kReferenceSize.y;
+    camera->orthographicSize = kReferenceHalfHeight * std::max(1.0f, referenceAspect / Screen::Current().Aspect());
 }
 
 Task<> CameraManager::ShowMovingCamera(Vec3 position, float moveDuration, float showDuration, bool useRewind) {

@@ -6,13 +6,16 @@ namespace saltpaw {
 
 class Camera;
 
-/// Keeps the camera on the player, and lends it out for showcases.
+/// Keeps the camera on the player, and lends it out for showcases. At any shape of screen it sees all that the
+/// reference screen would: a taller one sees more above and below, a wider one more beside.
 class CameraManager : public Singleton<CameraManager> {
 public:
     Camera* MainCam();
 
     /// The camera becomes the target's child.
     void SetTarget(Transform* target);
+    /// Sizes the view for the screen's shape; placing the camera does it too.
+    void FitView();
 
     /// Shows `position` for a while and pans back, with the joystick hidden meanwhile. With `useRewind` it pans there
     /// too; otherwise it jumps. A new showcase cancels the task of the one before.

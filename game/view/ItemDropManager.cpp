@@ -1,7 +1,6 @@
 #include "game/view/ItemDropManager.h"
 
 #include "framework/core/Pimble.h"
-#include "framework/ui/SceneObjectExtention.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/ItemDropDatatable.h"
 #include "game/player/PlayerManager.h"
@@ -19,8 +18,7 @@ void Credit(int itemId, int count) {
         return CoreDB().ItemDB.IncreaseItem(itemId, count);
     CoreDB().DivingGainItemDB.IncreaseItem(itemId, count);
     if (itemId != ItemDatabase::GOLD_COIN) return;
-    ShowFloatingText(AllString::FloatingTextGet, SafeStringFormat(AllString::FormatPlusGold, count),
-                     Player().GetFloatingTextPoint());
+    ShowFloatingAmount(AllString::FloatingTextGet, AllString::FormatPlusGold, count, Player().GetFloatingTextPoint());
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/app/Log.h"
+#include "game/data/DataManager.h"
 #include "game/shell/EventSystem.h"
 #include "game/view/UIManager.h"
 #include "game/view/hud/AssetAmountUI.h"
@@ -41,13 +42,18 @@ void ItemDatabase::DecreaseItem(int itemId, int value) {
 
 void ItemDatabase::OnChangedAmount(int itemId) {
     EventSystem::Notice(ObserveEventType::OnChangeItemAmount, EmptyData());
-    ShowOnHud(itemId);
+    ShowOnHud(itemId, GetItemCount(itemId));
 }
 
-void ItemDatabase::ShowOnHud(int itemId) {
+void ItemDatabase::ShowOnHud(int itemId, int amount) {
     UIManager* screens = UIManager::Instance();
     AssetAmountUI* counters = screens ? screens->GetUI<AssetAmountUI>(UIParentType::Main) : nullptr;
-    if (counters) counters->UpdateAssetType(itemId, GetItemCount(itemId), true);
+    if (counters) counters->UpdateAssetType(itemId, amount, true);
+}
+
+void DivingGainItemDatabase::OnChangedAmount(int itemId) {
+    const int purse = itemId == GOLD_COIN ? CoreDB().ItemDB.GetItemCount(GOLD_COIN) : 0;
+    ShowOnHud(itemId, purse + GetItemCount(itemId));
 }
 
 }  // namespace saltpaw

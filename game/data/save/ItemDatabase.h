@@ -26,12 +26,13 @@ public:
 protected:
     /// Publishes `OnChangeItemAmount`, and shows the count.
     virtual void OnChangedAmount(int itemId);
-    void ShowOnHud(int itemId);
+    void ShowOnHud(int itemId, int amount);
 };
 
 /// The catch of the current dive. It is never saved, and its changes reach the HUD alone.
 class DivingGainItemDatabase final : public ItemDatabase {
-    void OnChangedAmount(int itemId) override { ShowOnHud(itemId); }
+    /// Gold shows with what the purse holds, which it joins at the surface; the rest counts from nothing.
+    void OnChangedAmount(int itemId) override;
 };
 
 }  // namespace saltpaw

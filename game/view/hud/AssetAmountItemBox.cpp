@@ -1,20 +1,39 @@
 #include "game/view/hud/AssetAmountItemBox.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/core/CompositeFormat.h"
 #include "framework/data/GetData.h"
 #include "game/data/tables/ItemDatatable.h"
 #include "game/shell/assets/ResourceManager.h"
 
 namespace saltpaw {
 
+std::string AssetAmountItemBox::Format(int amount, bool shortens) {
+    constexpr int kThousand = 1000;
+    constexpr int kMillion = kThousand * kThousand;
+    const FormatArgument grouped[] = {amount};
+    if (!shortens || amount < kThousand) return CompositeFormat("{0:N0}", grouped);
+    // Rounded down, so that a counter never shows more than there is.
+    const auto inUnits = [amount](int unit, const char* suffix) {
+        if (amount >= 10 * unit) return fmt::format("{}{}", amount / unit, suffix);
+        const int tenths = amount / (unit / 10) % 10;
+        return tenths == 0 ? fmt::format("{}{}", amount / unit, suffix)
+                           : fmt::format("{}.{}{}", amount / unit, tenths, suffix);
+    };
+    return amount < kMillion ? inUnits(kThousand, "k") : inUnits(kMillion, "M");
+}
+
 void AssetAmountItemBox::Describe(Fields& fields) {
     fields("canvasGroup", canvasGroup);
     fields("icon", icon);
     fields("amount", amount);
     fields("animationDuration", animationDuration);
+    fields("shortens", shortens);
 }
 
 void AssetAmountItemBox::Initialize(int assetId) {
@@ -48,7 +67,7 @@ void AssetAmountItemBox::DoFadeOutDisable() {
 }
 
 void AssetAmountItemBox::ShowAmount(int value) {
-    amount->SetText(std::to_string(value));
+    amount->SetText(Format(value, shortens));
 }
 
 }  // namespace saltpaw

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 
@@ -12,6 +14,9 @@ class Text;
 /// The counter of one item.
 class AssetAmountItemBox final : public Component {
 public:
+    /// With commas between thousands; one that `shortens` counts thousands and millions past 999, as "1.2k" or "12M".
+    static std::string Format(int amount, bool shortens);
+
     void Describe(Fields& fields) override;
     void Initialize(int assetId);
 
@@ -29,6 +34,7 @@ private:
     Ref<Image> icon;
     Ref<Text> amount;
     float animationDuration = 0.3f;
+    bool shortens = false;  ///< For the small counters.
     int _assetId = 0;
     int _prevAmount = 0;
     Tween _handle;

@@ -20,6 +20,7 @@ void TitleUI::OnInitialize() {
 }
 
 void TitleUI::Show() {
+    CameraManager::Instance().FitView();
     Camera* camera = CameraManager::Instance().MainCam();
     stage->SetParent(camera ? &camera->GetTransform() : nullptr, Keep::LocalPose);
     stage->Object().SetActive(true);

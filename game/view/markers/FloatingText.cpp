@@ -11,8 +11,12 @@ void FloatingText::Describe(Fields& fields) {
 }
 
 void FloatingText::Show(std::string_view text, Vec3 position) {
-    tmp->SetText(text);
+    SetText(text);
     GetTransform().SetPosition(position);
+}
+
+void FloatingText::SetText(std::string_view text) {
+    tmp->SetText(text);
 }
 
 }  // namespace saltpaw

@@ -13,6 +13,8 @@ class FloatingText final : public RecycleObject {
 public:
     void Describe(Fields& fields) override;
     void Show(std::string_view text, Vec3 position);
+    /// Changes the words of one that shows, where it is.
+    void SetText(std::string_view text);
 
 private:
     Ref<WorldText> tmp;

@@ -122,6 +122,31 @@ components:
     EXPECT_TRUE(app.Covers("Grid/C3", {0, 1710, 100, 100}));
 }
 
+TEST(Layout, AGridLeavesTheStartOfItsFirstRowFree) {
+    UiTestApp app;
+    SceneObject& grid = app.Show(R"(
+name: Grid
+components:
+  UiRect: {anchor: TopLeft, size: [340, 0]}
+  GridLayout: {cellSize: 100, spacing: 10, firstRowInset: 120}
+  SizeFitter: {height: true})");
+    for (int i = 0; i < 6; ++i)
+        app.Spawn(fmt::format("{{name: C{}, components: {{Image: {{}}}}}}", i), &grid.GetTransform());
+    app.Step();
+    EXPECT_TRUE(app.Covers("Grid", {0, 1600, 340, 320}));
+    EXPECT_TRUE(app.Covers("Grid/C0", {120, 1820, 100, 100}));
+    EXPECT_TRUE(app.Covers("Grid/C1", {230, 1820, 100, 100}));
+    EXPECT_TRUE(app.Covers("Grid/C2", {0, 1710, 100, 100}));
+    EXPECT_TRUE(app.Covers("Grid/C4", {220, 1710, 100, 100}));
+    EXPECT_TRUE(app.Covers("Grid/C5", {0, 1600, 100, 100}));
+
+    // Where the inset leaves no room for a cell, the first row stays empty.
+    app.At<UiRect>("Grid").SetLength(0, 210);
+    app.Step();
+    EXPECT_TRUE(app.Covers("Grid/C0", {0, 1710, 100, 100}));
+    EXPECT_TRUE(app.Covers("Grid/C5", {110, 1490, 100, 100}));
+}
+
 TEST(Layout, AWrappedTextPushesNestedGroupsOpen) {
     UiTestApp app;
     app.Show(R"(

@@ -1,3 +1,4 @@
+#include "engine/app/Screen.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -6,6 +7,7 @@
 #include "framework/ui/BaseUIManager.h"
 #include "framework/ui/ItemBoxSystem.h"
 #include "framework/ui/SceneObjectExtention.h"
+#include "framework/ui/TallScreenGrowth.h"
 #include "framework/ui/UIStackSystem.h"
 #include "tests/framework/ui/FrameworkUiTest.h"
 
@@ -96,6 +98,29 @@ TEST_F(Screens, ARaycasterRanksItsCanvasApartFromTheDrawing) {
         Spawn("components: {Canvas: {sortingOrder: -1}, SortOrderRaycaster: {sortOrder: 1}, Button: {}}");
     Show("components: {Button: {}}");
     EXPECT_TRUE(Finger::CanReach(*behind.GetComponent<Button>()));
+}
+
+TEST_F(Screens, AListGrowsOnATallScreenAndItsWindowStaysInTheMiddle) {
+    Show(R"(
+name: Window
+components:
+  UiRect: {pivot: [0.5, 1], position: [0, 600], size: [800, 0]}
+  VerticalLayout: {}
+  SizeFitter: {height: true}
+  TallScreenGrowth: {rise: 0.5}
+children:
+  - {name: List, components: {UiRect: {size: [800, 1000]}, TallScreenGrowth: {grow: 1}}})");
+    for (const float height : {2520.0f, 1920.0f, 2160.0f}) {
+        Screen::Current().SetResolution(1080, static_cast<int>(height));
+        Step(2);
+        const float spare = height - 1920;
+        const float top = height / 2 + 600 + spare / 2;
+        EXPECT_TRUE(Covers("Window/List", {140, top - 1000 - spare, 800, 1000 + spare})) << height;
+    }
+    // A wide screen has nothing to spare above.
+    Screen::Current().SetResolution(1440, 1920);
+    Step(2);
+    EXPECT_TRUE(Covers("Window/List", {320, 1560 - 1000, 800, 1000}));
 }
 
 TEST_F(Screens, FormatsFollowTheirStyles) {

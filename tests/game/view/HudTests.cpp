@@ -3,7 +3,9 @@
 #include "engine/app/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiRect.h"
+#include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
+#include "game/data/tables/ItemDatatable.h"
 #include "game/shell/Game.h"
 #include "game/shell/phases/PhaseManager.h"
 #include "game/view/hud/AssetAmountItemBox.h"
@@ -41,11 +43,52 @@ TEST(AssetAmountUI, CountsOnFromTheLastTargetAndHidesWhatRunsOut) {
     Time::SetScale(0);
     app.Step(30);
     Time::SetScale(1);
-    EXPECT_EQ(TextsOf(counters), "1234567");
+    EXPECT_EQ(TextsOf(counters), "1,234,567");
 
     counters.UpdateAssetType(Restaurant::kSardine, 0, false);
     app.Run(0.5);
-    EXPECT_EQ(TextsOf(counters), "1234567|0");
+    EXPECT_EQ(TextsOf(counters), "1,234,567|0");
+}
+
+TEST(AssetAmountItemBox, GroupsGoldAndShortensTheSmallCountersRoundingDown) {
+    const struct {
+        int amount;
+        bool shortens;
+        const char* shown;
+    } cases[] = {{0, false, "0"},        {1234567, false, "1,234,567"}, {999, true, "999"},
+                 {1000, true, "1k"},     {9999, true, "9.9k"},          {10999, true, "10k"},
+                 {999999, true, "999k"}, {1250000, true, "1.2M"},       {45600000, true, "45M"}};
+    for (const auto& each : cases) EXPECT_EQ(AssetAmountItemBox::Format(each.amount, each.shortens), each.shown);
+}
+
+// Seven-digit gold and a counter for each ingredient: two rows at the top, apart, and inside the screen at any shape.
+TEST(AssetAmountUI, EveryCounterFitsInTwoRowsAtAnyShape) {
+    Restaurant app(Restaurant::SaveWith(1234567));
+    for (const ItemDatatable& item : GetData<ItemDatatable>::FindAll())
+        if (item.ID != ItemDatabase::GOLD_COIN) CoreDB().ItemDB.IncreaseItem(item.ID, 9999);
+    for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        Screen::Current().SetResolution(int(screen.x), int(screen.y));
+        app.Run(1);
+        std::vector<Rect> boxes;
+        for (AssetAmountItemBox* box : BoxesOf<AssetAmountItemBox>(ScreenOf<AssetAmountUI>())) {
+            if (!Shows(*box)) continue;
+            UiRect& rect = UiRect::Of(box->Object());
+            const Affine toScreen = rect.GetTransform().LocalToWorld();
+            boxes.push_back(
+                Rect::FromCorners(toScreen.Point(rect.LocalRect().Min()), toScreen.Point(rect.LocalRect().Max())));
+        }
+        ASSERT_EQ(boxes.size(), GetData<ItemDatatable>::FindAll().size()) << screen.x;
+        const float scale = std::min(screen.x / 1080, screen.y / 1920);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            EXPECT_GE(boxes[i].x, 24 * scale - 0.5f) << i;
+            EXPECT_LE(boxes[i].Max().x, screen.x - 24 * scale + 0.5f) << i;
+            EXPECT_GE(boxes[i].y, screen.y - 150 * scale) << i;
+            for (std::size_t j = 0; j < i; ++j) {
+                const Rect both = boxes[i].Intersection(boxes[j]);
+                EXPECT_LE(both.width * both.height, 0) << i << " " << j;
+            }
+        }
+    }
 }
 
 TEST(Hud, ADiveSwapsTheButtonsAndCountsItsOwnCatch) {
@@ -59,6 +102,9 @@ TEST(Hud, ADiveSwapsTheButtonsAndCountsItsOwnCatch) {
     PhaseManager::Instance()->EnterPhaseDiving();
     EXPECT_EQ(TextsOf(ScreenOf<AssetAmountUI>()), "70");
     EXPECT_EQ(TextsOf(ScreenOf<MainButtonHudUI>()), "Surface");
+    CoreDB().DivingGainItemDB.IncreaseItem(ItemDatabase::GOLD_COIN, 5);
+    app.Run(1);
+    EXPECT_EQ(TextsOf(ScreenOf<AssetAmountUI>()), "75");
 
     app.Run(2);
     Finger().Tap(*ScreenOf<MainButtonHudUI>().EscapeButton());

@@ -1,17 +1,22 @@
 #include <gmock/gmock.h>
 
+#include "engine/app/Screen.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
+#include "engine/render/text/WorldText.h"
 #include "game/player/PlayerManager.h"
+#include "game/shell/AllString.h"
 #include "game/shell/Game.h"
 #include "game/shell/assets/FactoryManager.h"
 #include "game/tycoon/popups/PopupHrManagement.h"
 #include "game/view/CameraManager.h"
+#include "game/view/Effects.h"
 #include "game/view/UIManager.h"
 #include "game/view/flash/ColorEffectSystem.h"
 #include "game/view/hud/AssetAmountUI.h"
 #include "game/view/hud/ControllerUI.h"
 #include "game/view/hud/TitleUI.h"
+#include "game/view/markers/FloatingText.h"
 #include "game/view/markers/Indicator.h"
 #include "game/view/markers/PointerArrowController.h"
 #include "game/view/systems/AreaMinMaxCalculateSystem.h"
@@ -164,6 +169,41 @@ TEST(CameraManager, AShowcaseGoesThereAndBackWithTheJoystickHidden) {
     game.Run(2.2);
     EXPECT_EQ(camera.LocalPosition(), Vec3(0, 0, -10));
     EXPECT_TRUE(TheJoystick()->IsLive());
+}
+
+TEST(CameraManager, AnyShapeOfScreenSeesAllThatTheReferenceOneDoes) {
+    Restaurant game(Restaurant::SaveWith(0));
+    CameraManager& cameras = CameraManager::Instance();
+    const struct {
+        Vec2 screen;
+        Vec2 view;
+    } cases[] = {{{1080, 1920}, {11.25f, 20}}, {{1080, 2520}, {11.25f, 26.25f}}, {{1440, 1920}, {15, 20}}};
+    for (const auto& each : cases) {
+        Screen::Current().SetResolution(int(each.screen.x), int(each.screen.y));
+        cameras.StopMovingCamera();
+        EXPECT_LT(Distance(cameras.MainCam()->ViewSize(), each.view), 1e-3f) << each.screen.y;
+    }
+}
+
+TEST(ShowFloatingAmount, AmountsThatComeTogetherShowAsOneSum) {
+    Restaurant game(Restaurant::SaveWith(0));
+    const auto show = [](int amount, Vec3 position) {
+        FloatingText* shown = ShowFloatingAmount(AllString::FloatingTextGet, "+{0}", amount, position);
+        return std::pair(shown, Ref(shown)->Object().GetComponentInChildren<WorldText>()->Text());
+    };
+    const auto first = show(3, {0, 0, 0});
+    EXPECT_EQ(show(4, {0.5f, 0, 0}), std::pair(first.first, std::string("+7")));
+    game.Run(0.3);
+    EXPECT_EQ(show(5, {0, 0.5f, 0}), std::pair(first.first, std::string("+12")));
+    const auto farther = show(1, {9, 0, 0});
+    EXPECT_NE(farther.first, first.first);
+    EXPECT_EQ(farther.second, "+1");
+
+    game.Run(0.5);
+    const auto later = show(2, {0, 0, 0});
+    EXPECT_NE(later.first, first.first);
+    EXPECT_EQ(later.second, "+2");
+    EXPECT_EQ(Ref(first.first)->Object().GetComponentInChildren<WorldText>()->Text(), "+12");
 }
 
 TEST(Indicator, FollowsThePlayerUntilItGoesBackToItsPool) {

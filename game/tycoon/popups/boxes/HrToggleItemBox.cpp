@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "framework/data/GetData.h"
 #include "game/data/tables/HrDatatable.h"
 #include "game/shell/assets/ResourceManager.h"
@@ -11,10 +12,13 @@ namespace saltpaw {
 void HrToggleItemBox::Describe(Fields& fields) {
     BaseToggleItemBox::Describe(fields);
     fields("icon", icon);
+    fields("label", label);
 }
 
 void HrToggleItemBox::OnUpdateBox() {
-    icon->SetSprite(ResourceManager::Instance().Image.GetItem(GetData<HrDatatable>::Find(itemId).iconName));
+    const HrDatatable& kind = GetData<HrDatatable>::Find(itemId);
+    icon->SetSprite(ResourceManager::Instance().Image.GetItem(kind.iconName));
+    if (label) label->SetText(kind.nameKey);
 }
 
 }  // namespace saltpaw

@@ -5,6 +5,7 @@
 namespace saltpaw {
 
 class Image;
+class Text;
 
 /// The tab of one kind of staff.
 class HrToggleItemBox final : public BaseToggleItemBox {
@@ -15,6 +16,7 @@ private:
     void OnUpdateBox() override;
 
     Ref<Image> icon;
+    Ref<Text> label;  ///< The kind's name, under its face.
 };
 
 }  // namespace saltpaw

@@ -68,7 +68,7 @@ void RecipeItemBoxUpdateSystem::ShowRecipe(const RecipeDatatable& recipe) {
     SafeSprite(cuisineIcon, ResourceManager::Instance().Image.GetItem(recipe.iconName));
     SafeTextFormat(recipeLevel, AllString::FormatLv, CoreDB().RecipeDB.GetRecipeLevel(recipe.ID));
     SafeText(recipeName, recipe.nameKey);
-    SafeText(price, std::to_string(recipe.price));
+    SafeTextFormat(price, AllString::FormatGold, recipe.price);
     SafeTextFormat(availableCount, AllString::FormatX, CookingHelper::GetMaxCookingCount(recipe.ID));
     ingredientBoxSystem.UpdateUIItemBox(
         static_cast<int>(recipe.ingredients.size()),
