@@ -58,6 +58,16 @@ void main() {
     result = texture(pages, vec3(uv, pageGainBias.x)) * color;
 })";
 
+constexpr const char* kCopyShader = R"(#version 300 es
+precision mediump float;
+uniform mediump sampler2DArray pages;
+in vec2 uv;
+flat in vec3 pageGainBias;
+out vec4 result;
+void main() {
+    result = texture(pages, vec3(uv, pageGainBias.x));
+})";
+
 constexpr const char* kFlatShader = R"(#version 300 es
 precision mediump float;
 in vec4 color;
@@ -105,9 +115,15 @@ void CreateBuffers() {
 
 Painter::Painter(const Atlas& atlas)
     : _alpha(atlas.PageCount()),
-      _programs{Link(kFlatShader), Link(kTintedShader), Link(kFullShader)},
-      _canvas(Generate(glGenFramebuffers)) {
+      _programs{Link(kFlatShader), Link(kCopyShader), Link(kTintedShader), Link(kFullShader)},
+      _canvas(Generate(glGenFramebuffers)),
+      _nearest(Generate(glGenSamplers)) {
     UploadPages(atlas, _alpha);
+    // One texel to a pixel, the nearest is what filtering would give, at a fraction of the cost.
+    glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_nearest, axis, GL_CLAMP_TO_EDGE);
     CreateBuffers();
     glBindRenderbuffer(GL_RENDERBUFFER, Generate(glGenRenderbuffers));
     glEnable(GL_BLEND);
@@ -162,6 +178,13 @@ void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_plan.Indices().size_bytes()), _plan.Indices().data(),
                  GL_STREAM_DRAW);
     for (const PaintPlan::Pass& pass : _plan.Passes()) {
+        const bool isCopy = pass.shader == PaintPlan::Shader::Copy;
+        glBindSampler(0, isCopy ? _nearest : 0);
+        if (isCopy) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         glUseProgram(_programs[static_cast<std::size_t>(pass.shader)].id);
         glDrawElements(GL_TRIANGLES, GLsizei(pass.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(pass.firstIndex * sizeof(std::uint32_t)));

@@ -40,8 +40,9 @@ private:
 
     AlphaMap _alpha;
     PaintPlan _plan{_alpha};
-    std::array<Program, 3> _programs;  ///< In the order of `PaintPlan::Shader`.
+    std::array<Program, 4> _programs;  ///< In the order of `PaintPlan::Shader`.
     unsigned _canvas = 0;
+    unsigned _nearest = 0;  ///< A sampler for the copy shader.
     glm::ivec2 _size{0, 0};
 };
 
