@@ -37,7 +37,6 @@ private:
     void HandleWindowEvent(int kind);
     void SendTouch(TouchPhase phase, int finger, Vec2 shareOfWindow);
     void CancelTouches();
-    void NotePace(bool isLate);
 
     /// Where the picture lies, in the window's pixels.
     Rect PictureArea() const;
@@ -46,8 +45,6 @@ private:
     App& _app;
     SDL_Window* _window = nullptr;
     std::vector<Touch> _held;
-    int _lateness = 0;
-    bool _isSlowDevice = false;
 };
 
 }  // namespace saltpaw
