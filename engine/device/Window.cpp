@@ -11,6 +11,7 @@
 #include "engine/app/App.h"
 #include "engine/app/Screen.h"
 #include "engine/assets/Catalogue.h"
+#include "engine/device/FramePacer.h"
 #include "engine/device/Surface.h"
 #include "engine/render/Atlas.h"
 #include "engine/render/Graphics.h"
@@ -25,10 +26,6 @@ using namespace std::chrono_literals;
 constexpr int kMouseFinger = 0;
 constexpr int kSmallestHeight = 320;
 constexpr auto kNapWhilePaused = 50ms;
-
-/// A device is slow once it has had this many more late frames than timely ones.
-constexpr int kLatenessOfSlowDevice = 20;
-constexpr double kLateFrame = 1.25;
 
 std::atomic<bool> isSignalled = false;
 
@@ -86,37 +83,29 @@ Window::~Window() {
 int Window::Run() {
     const Screen& screen = Screen::Current();
     Graphics& graphics = Graphics::Current();
-    auto last = WallClock::now();
-    auto due = last;
+    FramePacer pacer(WallClock::now());
     for (PollEvents(); !_app.IsQuitRequested(); PollEvents()) {
         if (_app.IsPaused()) {
             std::this_thread::sleep_for(kNapWhilePaused);
-            last = WallClock::now();
+            pacer.Resume(WallClock::now());
             continue;
         }
-        const auto now = WallClock::now();
-        const Seconds elapsed = now - std::exchange(last, now);
-        const Seconds period(1.0 / std::max(screen.targetFrameRate, 1));
-        NotePace(elapsed > period * kLateFrame);
+        const auto period =
+            std::chrono::duration_cast<WallClock::duration>(Seconds(1.0 / std::max(screen.targetFrameRate, 1)));
+        const Seconds elapsed = pacer.Begin(WallClock::now(), period);
+        // Painting at the screen's full size and scaling that down looks best. A device that cannot keep up with it
+        // paints only as many pixels as the window shows.
+        if (pacer.IsSlowDevice()) graphics.SetRenderScale(std::min(PictureArea().height / screen.Size().y, 1.0f));
 
+        graphics.SetPictureArea(PictureArea(), PixelSize());
         _app.Step(elapsed.count());
-        graphics.Present(PictureArea());
+        graphics.Present();
         KeepAwake(screen.keepAwake);
 
-        due = std::max(due + std::chrono::duration_cast<WallClock::duration>(period), WallClock::now());
-        std::this_thread::sleep_until(due);
+        std::this_thread::sleep_until(pacer.End(WallClock::now(), period));
     }
     _app.Quit();
     return _app.ExitCode();
-}
-
-// Painting at the screen's full size and scaling that down looks best. A device that cannot keep up with it paints
-// only as many pixels as the window shows.
-void Window::NotePace(bool isLate) {
-    _lateness = std::max(_lateness + (isLate ? 1 : -1), 0);
-    _isSlowDevice |= _lateness > kLatenessOfSlowDevice;
-    if (_isSlowDevice)
-        Graphics::Current().SetRenderScale(std::min(PictureArea().height / Screen::Current().Size().y, 1.0f));
 }
 
 void Window::PollEvents() {

@@ -38,7 +38,6 @@ private:
     void HandleWindowEvent(int kind);
     void SendTouch(TouchPhase phase, int finger, Vec2 shareOfWindow);
     void CancelTouches();
-    void NotePace(bool isLate);
     void TakeTheWindowsShape();
 
     /// Where the picture lies, in the window's pixels.
@@ -48,8 +47,6 @@ private:
     App& _app;
     SDL_Window* _window = nullptr;
     std::vector<Touch> _held;
-    int _lateness = 0;
-    bool _isSlowDevice = false;
 };
 
 }  // namespace saltpaw

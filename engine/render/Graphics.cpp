@@ -54,7 +54,21 @@ void Graphics::Paint(glm::ivec2 canvasSize) {
 }
 
 void Graphics::DrawFrame() {
-    Paint(glm::max(glm::round(Screen::Current().Size() * _renderScale), 1.0f));
+    const Vec2 size = glm::max(glm::round(Screen::Current().Size() * _renderScale), 1.0f);
+    // A canvas that would be copied over at its own size is not worth the copy.
+    _isPaintedInPlace = _surface && _pictureArea.width > 0 && _pictureArea.height > 0 &&
+                        glm::all(glm::lessThanEqual(glm::abs(size - _pictureArea.Size()), Vec2(1)));
+    if (!_isPaintedInPlace) return Paint(size);
+
+    const Camera* camera = Camera::Main();
+    const glm::ivec2 area(_pictureArea.Size());
+    _painter->PaintInWindow(Record(area), _pictureArea.Min(), area, _surfaceSize,
+                            camera ? camera->background : Color::Black());
+}
+
+void Graphics::SetPictureArea(const Rect& area, Vec2 surfaceSize) {
+    _pictureArea = area;
+    _surfaceSize = surfaceSize;
 }
 
 Picture Graphics::Screenshot() {
@@ -70,8 +84,8 @@ int Graphics::DrawCalls() const {
     return _painter ? _painter->DrawCalls() : 0;
 }
 
-void Graphics::Present(const Rect& area) {
-    _painter->Present(area.Min(), area.Size());
+void Graphics::Present() {
+    if (!_isPaintedInPlace) _painter->Present(_pictureArea.Min(), _pictureArea.Size());
     _surface->Swap();
 }
 

@@ -36,8 +36,11 @@ public:
     void Attach(std::unique_ptr<Surface> surface);
     /// Has frames painted at this fraction of the screen's size.
     void SetRenderScale(float scale) { _renderScale = scale; }
-    /// Shows the last frame in that area of the surface, in pixels from its lower left.
-    void Present(const Rect& area);
+    /// Where the surface shows the frames, in pixels from its lower left, within a surface of that size. A frame of
+    /// about the area's size is painted straight there.
+    void SetPictureArea(const Rect& area, Vec2 surfaceSize);
+    /// Shows the last frame in the picture area.
+    void Present();
 
 private:
     void DrawFrame();
@@ -49,6 +52,9 @@ private:
     std::unique_ptr<Surface> _surface;
     std::unique_ptr<Painter> _painter;
     float _renderScale = 1;
+    Rect _pictureArea;
+    Vec2 _surfaceSize{0};
+    bool _isPaintedInPlace = false;
 };
 
 }  // namespace saltpaw

@@ -115,7 +115,11 @@ void Stage::Frame(Sample& sample) {
 }
 
 void Stage::Idle(double seconds) {
-    for (int frame = 0; frame < FramesIn(seconds); ++frame) _app.Step();
+    for (int frame = 0; frame < FramesIn(seconds); ++frame) {
+        _app.Step();
+        // Else the device would still be painting these when a sample starts, and charge them all to its first frame.
+        if (_app.Options().draw) Graphics::Current().Finish();
+    }
 }
 
 Sample Stage::BuildEverything() {

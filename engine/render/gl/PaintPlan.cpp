@@ -22,6 +22,11 @@ constexpr float kLargeCells = 24;
 /// The tinted shader is worth a draw call from this share of the canvas on, and only so many times a frame.
 constexpr float kTintedCanvasShare = 0.15f;
 constexpr int kMostTintedPasses = 4;
+/// The copy shader is worth a draw call for an opaque polygon of this share of the canvas.
+constexpr float kCopyCanvasShare = 0.02f;
+constexpr int kMostCopyPasses = 4;
+/// In texels, how far the corners of a copy may stray from one texel to a pixel.
+constexpr float kCopySlack = 0.02f;
 constexpr std::size_t kUsualShapes = 4096;
 
 float Cross(Vec2 a, Vec2 b) {
@@ -114,6 +119,19 @@ private:
     glm::mat2 _axes;
 };
 
+/// Whether the polygon shows its texels one to a pixel, upright and unmirrored, and white.
+bool IsPlainCopy(Corners corners) {
+    const auto isWhite = [](const Vertex& corner) { return corner.color == atlas::Pixel{255, 255, 255, 255}; };
+    if (!std::ranges::all_of(corners, isWhite) || !std::ranges::all_of(corners, IsOnlyTinted)) return false;
+    // Pages run top down, the canvas bottom up.
+    const Vec2 start = corners[0].texel - Vec2(1, -1) * corners[0].position;
+    const auto isInStep = [&](const Vertex& corner) {
+        return glm::all(
+            glm::lessThan(glm::abs(corner.texel - Vec2(1, -1) * corner.position - start), Vec2(kCopySlack)));
+    };
+    return std::ranges::all_of(corners, isInStep);
+}
+
 }  // namespace
 
 /// One convex polygon of the list.
@@ -192,7 +210,18 @@ void PaintPlan::CollectShapes(const DrawList& list) {
 }
 
 void PaintPlan::ChooseShaders() {
-    const float worthwhile = kTintedCanvasShare * float(_canvasSize.x * _canvasSize.y);
+    const float canvasArea = float(_canvasSize.x * _canvasSize.y);
+    int copiesLeft = kMostCopyPasses;
+    for (auto shape = _shapes.begin(); shape != _shapes.end(); ++shape) {
+        const bool isWorthwhile = std::abs(shape->signedArea) > kCopyCanvasShare * canvasArea && IsLarge(*shape);
+        if (shape->shader != Shader::Tinted || !isWorthwhile || !IsPlainCopy(shape->corners)) continue;
+        if (!_alpha.IsOpaque(shape->Page(), BoxAround(shape->corners, &Vertex::texel))) continue;
+        const bool isNewPass = shape == _shapes.begin() || std::prev(shape)->shader != Shader::Copy;
+        if (isNewPass && copiesLeft-- <= 0) break;
+        shape->shader = Shader::Copy;
+    }
+
+    const float worthwhile = kTintedCanvasShare * canvasArea;
     int passesLeft = kMostTintedPasses;
     for (auto run = _shapes.begin(), end = run; run != _shapes.end(); run = end) {
         float area = 0;

@@ -11,8 +11,9 @@ class AlphaMap;
 /// Once warm, it allocates nothing.
 class PaintPlan {
 public:
-    /// From the cheapest to the one that can paint anything.
-    enum class Shader { Flat, Tinted, Full };
+    /// From the cheapest to the one that can paint anything. Copy takes opaque texels one to a pixel, as they are, and
+    /// covers what is behind without blending.
+    enum class Shader { Flat, Copy, Tinted, Full };
 
     /// A run of indices for one draw call.
     struct Pass {

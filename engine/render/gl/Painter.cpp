@@ -16,6 +16,7 @@ namespace {
 // The canvas is painted upside down, so that its rows are read back top first; Present turns it over.
 constexpr const char* kVertexShader = R"(#version 300 es
 uniform vec2 canvasSize;
+uniform float flip;
 uniform float pageSize;
 layout(location = 0) in vec4 positionAndTexel;
 layout(location = 1) in vec4 vertexColor;
@@ -26,7 +27,7 @@ out vec4 color;
 out vec4 emission;
 flat out vec3 pageGainBias;
 void main() {
-    gl_Position = vec4((positionAndTexel.xy / canvasSize * 2.0 - 1.0) * vec2(1, -1), 0, 1);
+    gl_Position = vec4((positionAndTexel.xy / canvasSize * 2.0 - 1.0) * vec2(1, flip), 0, 1);
     uv = positionAndTexel.zw / pageSize;
     color = vertexColor;
     emission = vertexEmission;
@@ -56,6 +57,16 @@ flat in vec3 pageGainBias;
 out vec4 result;
 void main() {
     result = texture(pages, vec3(uv, pageGainBias.x)) * color;
+})";
+
+constexpr const char* kCopyShader = R"(#version 300 es
+precision mediump float;
+uniform mediump sampler2DArray pages;
+in vec2 uv;
+flat in vec3 pageGainBias;
+out vec4 result;
+void main() {
+    result = texture(pages, vec3(uv, pageGainBias.x));
 })";
 
 constexpr const char* kFlatShader = R"(#version 300 es
@@ -105,9 +116,15 @@ void CreateBuffers() {
 
 Painter::Painter(const Atlas& atlas)
     : _alpha(atlas.PageCount()),
-      _programs{Link(kFlatShader), Link(kTintedShader), Link(kFullShader)},
-      _canvas(Generate(glGenFramebuffers)) {
+      _programs{Link(kFlatShader), Link(kCopyShader), Link(kTintedShader), Link(kFullShader)},
+      _canvas(Generate(glGenFramebuffers)),
+      _nearest(Generate(glGenSamplers)) {
     UploadPages(atlas, _alpha);
+    // One texel to a pixel, the nearest is what filtering would give, at a fraction of the cost.
+    glSamplerParameteri(_nearest, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(_nearest, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
+        glSamplerParameteri(_nearest, axis, GL_CLAMP_TO_EDGE);
     CreateBuffers();
     glBindRenderbuffer(GL_RENDERBUFFER, Generate(glGenRenderbuffers));
     glEnable(GL_BLEND);
@@ -134,7 +151,7 @@ Painter::Program Painter::Link(const char* fragmentSource) {
     }
     glUseProgram(program);
     glUniform1f(glGetUniformLocation(program, "pageSize"), atlas::kPageSize);
-    return {program, glGetUniformLocation(program, "canvasSize")};
+    return {program, glGetUniformLocation(program, "canvasSize"), glGetUniformLocation(program, "flip")};
 }
 
 void Painter::ResizeCanvas(glm::ivec2 size) {
@@ -143,11 +160,6 @@ void Painter::ResizeCanvas(glm::ivec2 size) {
     glGetIntegerv(GL_RENDERBUFFER_BINDING, &storage);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, storage);
-    glViewport(0, 0, size.x, size.y);
-    for (const Program& program : _programs) {
-        glUseProgram(program.id);
-        glUniform2f(program.canvasSize, float(size.x), float(size.y));
-    }
 }
 
 void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
@@ -155,13 +167,47 @@ void Painter::Paint(const DrawList& list, glm::ivec2 size, Color background) {
     const DriverCall call;
     glBindFramebuffer(GL_FRAMEBUFFER, _canvas);
     if (size != _size) ResizeCanvas(size);
+    glViewport(0, 0, size.x, size.y);
     glClearColor(background.r, background.g, background.b, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    Draw(size, true);
+}
 
+void Painter::PaintInWindow(const DrawList& list, glm::ivec2 corner, glm::ivec2 size, glm::ivec2 windowSize,
+                            Color background) {
+    _plan.Rebuild(list, size);
+    const DriverCall call;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (size != windowSize) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(corner.x, corner.y, size.x, size.y);
+    glViewport(corner.x, corner.y, size.x, size.y);
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    Draw(size, false);
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void Painter::Draw(glm::ivec2 size, bool isUpsideDown) {
+    for (const Program& program : _programs) {
+        glUseProgram(program.id);
+        glUniform2f(program.canvasSize, float(size.x), float(size.y));
+        glUniform1f(program.flip, isUpsideDown ? -1 : 1);
+    }
     glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(_plan.Vertices().size_bytes()), _plan.Vertices().data(), GL_STREAM_DRAW);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(_plan.Indices().size_bytes()), _plan.Indices().data(),
                  GL_STREAM_DRAW);
     for (const PaintPlan::Pass& pass : _plan.Passes()) {
+        const bool isCopy = pass.shader == PaintPlan::Shader::Copy;
+        glBindSampler(0, isCopy ? _nearest : 0);
+        if (isCopy) {
+            glDisable(GL_BLEND);
+        } else {
+            glEnable(GL_BLEND);
+        }
         glUseProgram(_programs[static_cast<std::size_t>(pass.shader)].id);
         glDrawElements(GL_TRIANGLES, GLsizei(pass.indexCount), GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(pass.firstIndex * sizeof(std::uint32_t)));

@@ -18,6 +18,7 @@ protected:
         for (int i = 0; i < 96 * 96; ++i)
             pixels.push_back({0, 0, 0, std::array<std::uint8_t, 3>{255, 128, 0}[i % 96 / 32]});
         alpha.Add(thirds.Record().region, pixels.data());
+        alpha.Add(opaque.Record().region, std::vector<atlas::Pixel>(64 * 64, {9, 9, 9, 255}).data());
     }
 
     void Plan(const SpriteStyle& style, const Affine& pose = {}) {
@@ -41,6 +42,7 @@ protected:
     }
 
     const Sprite thirds{{.frame = {0, 0, 96, 96}, .content = {0, 0, 96, 96}, .region = {0, 0, 0, 96, 96}}};
+    const Sprite opaque{{.frame = {0, 0, 64, 64}, .content = {0, 0, 64, 64}, .region = {0, 100, 0, 64, 64}}};
     AlphaMap alpha{1};
     DrawList list{{0, 200, 200, 1, 1}};
     PaintPlan plan{alpha};
@@ -65,6 +67,29 @@ TEST_F(PaintPlanTest, LeavesNoHoleBesideATurnedOrMirroredSprite) {
         for (int y = 0; y < kSide; y += 5) {
             for (int x = 0; x < kSide; x += 5) ASSERT_GE(LayersAt(x, y), 1) << x << ", " << y;
         }
+    }
+}
+
+TEST_F(PaintPlanTest, CopiesOnlyOpaqueWhiteTexelsThatFallOneToAPixel) {
+    struct Case {
+        const Sprite& sprite;
+        Rect area;
+        Color color;
+        bool isCopy;
+    };
+    const Color white = Color::White();
+    for (const auto& [sprite, area, color, isCopy] : {
+             Case{opaque, {10.25f, 20, 64, 64}, white, true},
+             Case{opaque, {10, 20, 80, 64}, white, false},
+             Case{opaque, {10, 20, 64, 64}, {1, 0.5f, 0.5f, 1}, false},
+             Case{thirds, {10, 20, 96, 96}, white, false},
+         }) {
+        list.Begin(Vec2(kSide));
+        list.AddSprite(nullptr, kCanvas);
+        list.AddSprite(&sprite, area, {.color = color});
+        plan.Rebuild(list, glm::ivec2(kSide));
+        const auto copies = [](const PaintPlan::Pass& pass) { return pass.shader == PaintPlan::Shader::Copy; };
+        EXPECT_EQ(std::ranges::any_of(plan.Passes(), copies), isCopy) << area.width << " " << color.g;
     }
 }
 
