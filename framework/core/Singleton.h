@@ -3,6 +3,8 @@
 // The bases through which managers are reached. Each instance belongs to the running app, and only its main thread
 // asks for one.
 
+#include <string>
+
 #include "engine/app/PerApp.h"
 #include "engine/core/Names.h"
 #include "engine/scene/World.h"
@@ -60,6 +62,16 @@ private:
     }
 };
 
+/// The world's first T or, failing that, a new one on an object of this name; either way it then outlives scene loads.
+template <class T>
+T& FindOrMakeKept(std::string name) {
+    World& world = World::Current();
+    T* found = world.FindFirst<T>();
+    T& kept = found ? *found : SceneObject::Create(std::move(name)).AddComponent<T>();
+    world.KeepAcrossScenes(kept.Object());
+    return kept;
+}
+
 namespace KestrovFramework::Common {
 
 template <class T>
@@ -71,11 +83,7 @@ class SceneSingleton : public Component {
 public:
     static T* Instance() {
         Ref<T>& instance = PerApp<State>()._instance;
-        if (instance) return instance;
-        World& world = World::Current();
-        instance = world.FindFirst<T>();
-        if (!instance) instance = SceneObject::Create(FullTypeName(typeid(T)) + " (Singleton)").AddComponent<T>();
-        world.KeepAcrossScenes(instance->Object());
+        if (!instance) instance = FindOrMakeKept<T>(FullTypeName(typeid(T)) + " (Singleton)");
         return instance;
     }
 

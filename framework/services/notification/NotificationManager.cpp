@@ -1,17 +1,13 @@
 #include "framework/services/notification/NotificationManager.h"
 
-#include "engine/scene/World.h"
+#include "framework/core/Singleton.h"
 #include "framework/services/settings/KestrovFrameworkConfig.h"
 
 namespace saltpaw {
 
 NotificationManager* NotificationManager::Instance() {
     auto& instance = PerApp<Ref<NotificationManager>>();
-    if (instance) return instance;
-
-    instance = World::Current().FindFirst<NotificationManager>();
-    if (!instance) instance = SceneObject::Create("NotificationManager").AddComponent<NotificationManager>();
-    World::Current().KeepAcrossScenes(instance->Object());
+    if (!instance) instance = FindOrMakeKept<NotificationManager>("NotificationManager");
     return instance;
 }
 

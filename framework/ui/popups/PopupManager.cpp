@@ -1,6 +1,6 @@
 #include "framework/ui/popups/PopupManager.h"
 
-#include "engine/scene/World.h"
+#include "framework/core/Singleton.h"
 
 namespace saltpaw {
 namespace {
@@ -13,11 +13,7 @@ struct Cached {
 
 PopupManager& PopupManager::Instance() {
     Ref<PopupManager>& instance = PerApp<Cached>()._instance;
-    if (!instance) {
-        instance = World::Current().FindFirst<PopupManager>();
-        if (!instance) instance = SceneObject::Create("PopupManager").AddComponent<PopupManager>();
-        World::Current().KeepAcrossScenes(instance->Object());
-    }
+    if (!instance) instance = FindOrMakeKept<PopupManager>("PopupManager");
     return *instance;
 }
 
