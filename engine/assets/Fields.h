@@ -80,7 +80,7 @@ public:
     void operator()(std::string_view name, T& field) {
         if (_copying) {
             if (_isCollecting) {
-                _copying->sources.push_back(&field);
+                _copying->sources.push_back(static_cast<void*>(&field));
             } else {
                 Copy(*static_cast<T*>(_copying->sources[_next++]), field, *_copying);
             }

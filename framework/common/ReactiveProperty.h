@@ -56,7 +56,7 @@ public:
     /// observer that is subscribed already gets no call and no handle.
     std::optional<Unsubscriber> Subscribe(Observer observer, const Component* owner = nullptr) {
         if (!_observers->Add(observer, owner)) return std::nullopt;
-        const Unsubscriber handle(_observers, observer);
+        Unsubscriber handle(_observers, observer);
         observer(_value);
         return handle;
     }

@@ -15,6 +15,7 @@ class PaintPlanTest : public testing::Test {
 protected:
     PaintPlanTest() {
         std::vector<atlas::Pixel> pixels;
+        pixels.reserve(96 * 96);
         for (int i = 0; i < 96 * 96; ++i)
             pixels.push_back({0, 0, 0, std::array<std::uint8_t, 3>{255, 128, 0}[i % 96 / 32]});
         alpha.Add(thirds.Record().region, pixels.data());

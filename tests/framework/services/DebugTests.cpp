@@ -73,6 +73,7 @@ TEST(ErrorForwarder, ForwardsEachErrorOnceFromManyThreads) {
     KestrovLogMessageReceived::Init([&](std::string_view, std::string_view) { ++forwarded; });
     {
         std::vector<std::jthread> threads;
+        threads.reserve(4);
         for (int i = 0; i < 4; ++i) {
             threads.emplace_back([] {
                 for (int error = 0; error < 50; ++error) Repeat(std::to_string(error), 2);

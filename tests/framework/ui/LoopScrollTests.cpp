@@ -156,6 +156,7 @@ TEST_F(LoopScroll, AListThatComesToFitGoesBackToItsStartAndStopsDragging) {
 TEST_F(LoopScroll, ItemsMayBringTheirOwnSizes) {
     KestrovLoopScroll& list = Make("multiSize: true, spacing: 10");
     std::vector<std::shared_ptr<SizedItem>> items;
+    items.reserve(20);
     for (int i = 0; i < 20; ++i) items.push_back(std::make_shared<SizedItem>(i % 2 ? 200 : 100));
     list.SetData(items);
     EXPECT_EQ(Content().Size().y, 3000 + 190);

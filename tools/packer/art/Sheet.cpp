@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <span>
 
 namespace saltpaw::packer {
 namespace {
@@ -44,11 +45,11 @@ void Sheet::Save(const Path& file) const {
 
 Sheet Sheet::Load(const Path& file) {
     const std::string bytes = ReadFile(file);
-    std::string_view rest = bytes;
+    std::span<const char> rest = bytes;
     auto read = [&](auto& value) {
         if (rest.size() < sizeof value) throw SourceError(file, 1, "is cut short; delete it and build again");
         std::memcpy(&value, rest.data(), sizeof value);
-        rest.remove_prefix(sizeof value);
+        rest = rest.subspan(sizeof value);
     };
     Sheet sheet;
     Walk(sheet, read);
