@@ -19,8 +19,9 @@ Vec3 FindGuestTableCustomerSystem::PutCustomers(NpcCustomer& customer, Vec3 othe
     while (std::ranges::any_of(_waiting, [&](const Waiting& one) { return one.spot == spot; })) ++spot;
     _waiting.push_back({.customer = Lease<NpcCustomer>(&customer), .spot = spot});
     if (spots == 0) return otherwise;
+    const int row = spot / spots;
     const Vec3 point = _waitPoints[static_cast<std::size_t>(spot % spots)]->Position();
-    return point + kSecondRow * static_cast<float>(spot / spots);
+    return point + kSecondRow * static_cast<float>(row);
 }
 
 NpcCustomer* FindGuestTableCustomerSystem::TryPopCustomer() {
