@@ -1,5 +1,8 @@
 #include "game/tycoon/map/TycoonMapController.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/app/Random.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/World.h"
@@ -25,6 +28,11 @@ constexpr int kHireFisher = 5030;
 constexpr Vec3 kStepAside{0, 2, 0};
 /// About the width of a curled-up cat on its cushion.
 constexpr float kSleeperWidth = 1.5f;
+/// Half the size of a nap corner's rug.
+constexpr Vec2 kRugHalfSize{1.3f, 0.8f};
+/// Where a sleeper lies beside a rug whose corner is taken, nearest first: away from the rail, then above and below.
+constexpr std::array kBesideARug{Vec2{2.2f, 0},    Vec2{0, 1.7f},     Vec2{0, -1.7f},
+                                 Vec2{2.2f, 1.7f}, Vec2{2.2f, -1.7f}, Vec2{3.7f, 0}};
 
 }  // namespace
 
@@ -92,19 +100,32 @@ Vec3 TycoonMapController::PlayerPoint() const {
 
 Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
     // A cat lies down in the middle of a corner where no other one sleeps or is on its way to sleep, so that two never
-    // share a cushion; only when every corner is taken does it squeeze in somewhere near one.
+    // share a cushion. When every corner is taken it lies on the planks beside one, clear of every rug and sleeper.
     const std::vector<NpcCat*> cats = World::Current().FindAll<NpcCat>(Search::Active);
-    const auto isTaken = [&](Vec3 corner) {
+    const auto isTaken = [&](Vec2 spot) {
         return std::ranges::any_of(cats, [&](const NpcCat* cat) {
             const FsmStateType state = cat->CurrentState();
             return cat != &sleeper && (state == FsmStateType::NpcSleep || state == FsmStateType::NpcMove) &&
-                   Distance(Vec2(cat->Destination()), Vec2(corner)) < kSleeperWidth;
+                   Distance(Vec2(cat->Destination()), spot) < kSleeperWidth;
+        });
+    };
+    const auto isOnARug = [&](Vec2 spot) {
+        return std::ranges::any_of(sleepPoints, [&](const Ref<Transform>& corner) {
+            const Vec2 apart = spot - corner->Position2D();
+            return std::abs(apart.x) < kRugHalfSize.x + kSleeperWidth / 2 && std::abs(apart.y) < kRugHalfSize.y;
         });
     };
     const std::size_t first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(sleepPoints.size())));
     for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
         const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
-        if (!isTaken(corner)) return corner;
+        if (!isTaken(Vec2(corner))) return corner;
+    }
+    for (const Vec2 step : kBesideARug) {
+        for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
+            const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
+            const Vec3 spot = Pimble::AddVector2ToXY(corner, step);
+            if (!isTaken(Vec2(spot)) && !isOnARug(Vec2(spot))) return spot;
+        }
     }
     const Vec3 corner = sleepPoints[first]->Position();
     const Vec2 direction = Random::InsideUnitCircle();
