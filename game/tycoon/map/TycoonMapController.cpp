@@ -120,7 +120,7 @@ Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
         const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
         if (!isTaken(Vec2(corner))) return corner;
     }
-    for (const Vec2 step : kBesideARug) {
+    for (const Vec2& step : kBesideARug) {
         for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
             const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
             const Vec3 spot = Pimble::AddVector2ToXY(corner, step);
