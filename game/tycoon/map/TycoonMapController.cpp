@@ -30,9 +30,8 @@ constexpr Vec3 kStepAside{0, 2, 0};
 constexpr float kSleeperWidth = 1.5f;
 /// Half the size of a nap corner's rug.
 constexpr Vec2 kRugHalfSize{1.3f, 0.8f};
-/// Where a sleeper lies beside a rug whose corner is taken, nearest first: away from the rail, then above and below.
-constexpr std::array kBesideARug{Vec2{2.2f, 0},    Vec2{0, 1.7f},     Vec2{0, -1.7f},
-                                 Vec2{2.2f, 1.7f}, Vec2{2.2f, -1.7f}, Vec2{3.7f, 0}};
+/// Where a cat that finds every corner taken lies down, from where it stands, nearest first.
+constexpr std::array kBesideItself{Vec2{0, 0}, Vec2{1.6f, 0}, Vec2{-1.6f, 0}, Vec2{0, 1.2f}, Vec2{0, -1.2f}};
 
 }  // namespace
 
@@ -100,13 +99,14 @@ Vec3 TycoonMapController::PlayerPoint() const {
 
 Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
     // A cat lies down in the middle of a corner where no other one sleeps or is on its way to sleep, so that two never
-    // share a cushion. When every corner is taken it lies on the planks beside one, clear of every rug and sleeper.
+    // share a cushion. When every corner is taken it dozes off where it stands, clear of every rug and sleeper.
     const std::vector<NpcCat*> cats = World::Current().FindAll<NpcCat>(Search::Active);
     const auto isTaken = [&](Vec2 spot) {
         return std::ranges::any_of(cats, [&](const NpcCat* cat) {
             const FsmStateType state = cat->CurrentState();
-            return cat != &sleeper && (state == FsmStateType::NpcSleep || state == FsmStateType::NpcMove) &&
-                   Distance(Vec2(cat->Destination()), spot) < kSleeperWidth;
+            if (cat == &sleeper || (state != FsmStateType::NpcSleep && state != FsmStateType::NpcMove)) return false;
+            const Vec3 at = state == FsmStateType::NpcSleep ? cat->GetTransform().Position() : cat->Destination();
+            return Distance(Vec2(at), spot) < kSleeperWidth;
         });
     };
     const auto isOnARug = [&](Vec2 spot) {
@@ -120,12 +120,10 @@ Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
         const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
         if (!isTaken(Vec2(corner))) return corner;
     }
-    for (const Vec2& step : kBesideARug) {
-        for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
-            const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
-            const Vec3 spot = Pimble::AddVector2ToXY(corner, step);
-            if (!isTaken(Vec2(spot)) && !isOnARug(Vec2(spot))) return spot;
-        }
+    const Vec3 here = sleeper.GetTransform().Position();
+    for (const Vec2& step : kBesideItself) {
+        const Vec3 spot = Pimble::AddVector2ToXY(here, step);
+        if (!isTaken(Vec2(spot)) && !isOnARug(Vec2(spot))) return spot;
     }
     const Vec3 corner = sleepPoints[first]->Position();
     const Vec2 direction = Random::InsideUnitCircle();

@@ -95,9 +95,10 @@ TEST(Staff, CatsThatDozeOffTogetherSleepInCornersOfTheirOwn) {
         if (point->Name().starts_with("Nap")) rugs.push_back(point->Position2D());
     }
     ASSERT_GE(rugs.size(), 2u);
+    game.WalkTo({3, -8});  // A sleeper that the cat passes wakes up.
 
     // A random choice of corner would put two in one corner now and then. Told to sleep again, each looks anew; with
-    // more sleepers than corners, the rest lie beside the rugs, on none of them.
+    // more sleepers than corners, the rest doze off where they stand, on none of the rugs.
     for (const std::size_t sleepers : {std::size_t{2}, cats.size()}) {
         for (int night = 0; night < 3; ++night) {
             SCOPED_TRACE(fmt::format("{} sleepers, night {}", sleepers, night));
