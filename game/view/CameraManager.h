@@ -6,8 +6,9 @@ namespace saltpaw {
 
 class Camera;
 
-/// Keeps the camera on the player, and lends it out for showcases. At any shape of screen it sees all that the
-/// reference screen would: a taller one sees more above and below, a wider one more beside.
+/// Keeps the camera on the player, a little aside when something must stay clear of the HUD, and lends it out for
+/// showcases. At any shape of screen it sees all that the reference screen would: a taller one sees more above and
+/// below, a wider one more beside.
 class CameraManager : public Singleton<CameraManager> {
 public:
     Camera* MainCam();
