@@ -11,9 +11,10 @@ namespace saltpaw {
 
 namespace {
 
-constexpr Vec3 kRestPosition{0, 0, -10};
 /// Half the height that a screen of the reference shape sees.
 constexpr float kReferenceHalfHeight = 10;
+/// How quickly the shift that keeps things clear of the HUD follows its target, per second.
+constexpr float kClearanceEase = 6;
 
 void ShowJoystick(Joystick* joystick, bool isShown) {
     if (joystick) joystick->Object().SetActive(isShown);
@@ -33,7 +34,22 @@ void CameraManager::SetTarget(Transform* target) {
 
 void CameraManager::PlaceCamera(Vec3 localPosition) {
     FitView();
-    if (Camera* camera = MainCam()) camera->GetTransform().SetLocalPosition(localPosition);
+    _placedAt = localPosition;
+    if (Camera* camera = MainCam())
+        camera->GetTransform().SetLocalPosition(ToVec3(Vec2(localPosition) + _clearance, localPosition.z));
+}
+
+void CameraManager::DropClearance() {
+    _clearance = {};
+    PlaceCamera(_placedAt);
+}
+
+void CameraManager::EaseClearance(Vec2 target) {
+    FitView();
+    _clearance += (target - _clearance) * std::min(1.0f, Time::UnscaledDelta() * kClearanceEase);
+    if (Distance(_clearance, target) < 0.01f) _clearance = target;
+    if (Camera* camera = MainCam())
+        camera->GetTransform().SetLocalPosition(ToVec3(Vec2(_placedAt) + _clearance, _placedAt.z));
 }
 
 void CameraManager::FitView() {

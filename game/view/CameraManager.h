@@ -6,8 +6,9 @@ namespace saltpaw {
 
 class Camera;
 
-/// Keeps the camera on the player, and lends it out for showcases. At any shape of screen it sees all that the
-/// reference screen would: a taller one sees more above and below, a wider one more beside.
+/// Keeps the camera on the player, a little aside when something must stay clear of the HUD, and lends it out for
+/// showcases. At any shape of screen it sees all that the reference screen would: a taller one sees more above and
+/// below, a wider one more beside.
 class CameraManager : public Singleton<CameraManager> {
 public:
     Camera* MainCam();
@@ -22,14 +23,26 @@ public:
     Task<> ShowMovingCamera(Vec3 position, float moveDuration, float showDuration, bool useRewind);
     void StopMovingCamera();
 
+    /// How far the view is shifted, on top of where it is placed, to keep something clear of the HUD.
+    Vec2 Clearance() const { return _clearance; }
+    /// Eases that shift toward `target`: called every frame, it gets there within a few tenths of a second. It sizes
+    /// the view for the screen's shape too.
+    void EaseClearance(Vec2 target);
+    /// Brings the view back to where it is placed at once.
+    void DropClearance();
+
 private:
     Task<> ShowMovingTask(Vec3 position, float moveDuration, float showDuration, bool useRewind,
                           CancellationToken token);
     Task<> Pan(Vec3 from, Vec3 to, float duration, CancellationToken token);
     void PlaceCamera(Vec3 localPosition);
 
+    static constexpr Vec3 kRestPosition{0, 0, -10};
+
     Ref<Camera> _mainCam;
     CancellationSource _tokenSource;
+    Vec3 _placedAt = kRestPosition;
+    Vec2 _clearance{};
 };
 
 }  // namespace saltpaw

@@ -1,5 +1,8 @@
 #include "game/tycoon/map/TycoonMapController.h"
 
+#include <array>
+#include <cmath>
+
 #include "engine/app/Random.h"
 #include "engine/assets/Fields.h"
 #include "engine/scene/World.h"
@@ -25,6 +28,10 @@ constexpr int kHireFisher = 5030;
 constexpr Vec3 kStepAside{0, 2, 0};
 /// About the width of a curled-up cat on its cushion.
 constexpr float kSleeperWidth = 1.5f;
+/// Half the size of a nap corner's rug.
+constexpr Vec2 kRugHalfSize{1.3f, 0.8f};
+/// Where a cat that finds every corner taken lies down, from where it stands, nearest first.
+constexpr std::array kBesideItself{Vec2{0, 0}, Vec2{1.6f, 0}, Vec2{-1.6f, 0}, Vec2{0, 1.2f}, Vec2{0, -1.2f}};
 
 }  // namespace
 
@@ -92,19 +99,31 @@ Vec3 TycoonMapController::PlayerPoint() const {
 
 Vec3 TycoonMapController::GetSleepingPoint(const NpcCat& sleeper) const {
     // A cat lies down in the middle of a corner where no other one sleeps or is on its way to sleep, so that two never
-    // share a cushion; only when every corner is taken does it squeeze in somewhere near one.
+    // share a cushion. When every corner is taken it dozes off where it stands, clear of every rug and sleeper.
     const std::vector<NpcCat*> cats = World::Current().FindAll<NpcCat>(Search::Active);
-    const auto isTaken = [&](Vec3 corner) {
+    const auto isTaken = [&](Vec2 spot) {
         return std::ranges::any_of(cats, [&](const NpcCat* cat) {
             const FsmStateType state = cat->CurrentState();
-            return cat != &sleeper && (state == FsmStateType::NpcSleep || state == FsmStateType::NpcMove) &&
-                   Distance(Vec2(cat->Destination()), Vec2(corner)) < kSleeperWidth;
+            if (cat == &sleeper || (state != FsmStateType::NpcSleep && state != FsmStateType::NpcMove)) return false;
+            const Vec3 at = state == FsmStateType::NpcSleep ? cat->GetTransform().Position() : cat->Destination();
+            return Distance(Vec2(at), spot) < kSleeperWidth;
+        });
+    };
+    const auto isOnARug = [&](Vec2 spot) {
+        return std::ranges::any_of(sleepPoints, [&](const Ref<Transform>& corner) {
+            const Vec2 apart = spot - corner->Position2D();
+            return std::abs(apart.x) < kRugHalfSize.x + kSleeperWidth / 2 && std::abs(apart.y) < kRugHalfSize.y;
         });
     };
     const std::size_t first = static_cast<std::size_t>(Random::Range(0, static_cast<int>(sleepPoints.size())));
     for (std::size_t i = 0; i < sleepPoints.size(); ++i) {
         const Vec3 corner = sleepPoints[(first + i) % sleepPoints.size()]->Position();
-        if (!isTaken(corner)) return corner;
+        if (!isTaken(Vec2(corner))) return corner;
+    }
+    const Vec3 here = sleeper.GetTransform().Position();
+    for (const Vec2& step : kBesideItself) {
+        const Vec3 spot = Pimble::AddVector2ToXY(here, step);
+        if (!isTaken(Vec2(spot)) && !isOnARug(Vec2(spot))) return spot;
     }
     const Vec3 corner = sleepPoints[first]->Position();
     const Vec2 direction = Random::InsideUnitCircle();

@@ -12,8 +12,12 @@ public:
 
     PimButton* EscapeButton() const { return escapeButton; }
 
-    void OnEnterTycoon() { SetActivateButtons(true); }
-    void OnEnterDiving() { SetActivateButtons(false); }
+    void OnEnterTycoon();
+    void OnEnterDiving();
+
+    /// The shift of the view that brings every pay pad in sight out from under the deck's buttons, in world units;
+    /// nothing when none lies under them.
+    Vec2 PadClearance() const;
 
 private:
     void OnInitialize() override;
@@ -21,10 +25,12 @@ private:
     void OnClickKitchenManageButton();
     void OnClickHrManageButton();
     void OnClickEscapeButton();
+    Task<> KeepPadsClearTask(CancellationToken token);
 
     Ref<Button> kitchenManageButton;
     Ref<Button> hrManageButton;
     Ref<PimButton> escapeButton;
+    CancellationSource _clearTokenSource;
 };
 
 }  // namespace saltpaw

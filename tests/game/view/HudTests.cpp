@@ -2,12 +2,16 @@
 #include "engine/app/Screen.h"
 #include "engine/app/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/World.h"
 #include "engine/ui/UiRect.h"
 #include "framework/data/GetData.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/ItemDatatable.h"
+#include "game/player/PlayerManager.h"
 #include "game/shell/Game.h"
 #include "game/shell/phases/PhaseManager.h"
+#include "game/tycoon/money/UnlockTriggerController.h"
+#include "game/view/CameraManager.h"
 #include "game/view/hud/AssetAmountItemBox.h"
 #include "game/view/hud/AssetAmountUI.h"
 #include "game/view/hud/IndicatorUI.h"
@@ -111,6 +115,58 @@ TEST(Hud, ADiveSwapsTheButtonsAndCountsItsOwnCatch) {
     ASSERT_TRUE(app.RunUntil([] { return PhaseManager::Instance()->CurrentPhaseType() == EPhaseType::Tycoon; }, 10));
     app.Run(1);
     EXPECT_EQ(TextsOf(*BoxesOf<AssetAmountItemBox>(ScreenOf<AssetAmountUI>()).at(1)), "4");
+}
+
+/// On the screen, in pixels: the area that a part covers with all that it holds.
+Rect OnScreen(const Component& part) {
+    Vec2 min{1e9f}, max{-1e9f};
+    for (UiRect* rect : part.Object().GetComponentsInChildren<UiRect>()) {
+        const Affine toScreen = rect->GetTransform().LocalToWorld();
+        for (const Vec2& corner : {rect->LocalRect().Min(), rect->LocalRect().Max()}) {
+            min = glm::min(min, Vec2(toScreen.Point(corner)));
+            max = glm::max(max, Vec2(toScreen.Point(corner)));
+        }
+    }
+    return Rect::FromCorners(min, max);
+}
+
+// The cat walks to where a pad for sale would lie under the staff button, and the view moves aside until the pad and
+// its price show beside the buttons, at every shape of window.
+TEST(MainButtonHudUI, TheViewKeepsThePadsForSaleClearOfTheButtons) {
+    Restaurant app(Restaurant::SaveWith(0, {Restaurant::kOrderTable, Restaurant::kPickupTable, Restaurant::kFirstTable,
+                                            402, Restaurant::kKitchen, Restaurant::kBoard}));
+    const auto& buttons = ScreenOf<MainButtonHudUI>();
+    for (const Vec2& screen : {Vec2(1080, 1920), Vec2(1080, 2520), Vec2(1440, 1920)}) {
+        SCOPED_TRACE(screen.x + screen.y);
+        Screen::Current().SetResolution(int(screen.x), int(screen.y));
+        app.Run(0.5);
+        const Camera& camera = *Camera::Main();
+        const std::vector<UnlockTriggerController*> pads =
+            World::Current().FindAll<UnlockTriggerController>(Search::Active);
+        ASSERT_FALSE(pads.empty());
+        const Vec2 staff = (OnScreen(PartOf(buttons, "Staff")).Center() / screen - 0.5f) * camera.ViewSize();
+        // The first pad that the cat can bring under the button from a spot in the middle of the deck.
+        const auto pad = std::ranges::find_if(pads, [&](const UnlockTriggerController* pad) {
+            const Vec2 stand = pad->GetTransform().Position2D() - staff;
+            return std::abs(stand.x + 0.5f) < 5 && std::abs(stand.y) < 6.5f;
+        });
+        ASSERT_NE(pad, pads.end());
+        const Vec2 stand = (*pad)->GetTransform().Position2D() - staff;
+        app.WalkTo(stand);
+        app.Run(1.5);
+
+        EXPECT_GT(Length(CameraManager::Instance().Clearance()), 0.1f) << "the pad was under the button";
+        for (const UnlockTriggerController* pad : pads) {
+            const Vec3 middle = pad->GetTransform().Position();
+            const Rect seen = Rect::FromCorners(Vec2(camera.WorldToScreenPoint(middle - Vec3(1.1f, 0.75f, 0))),
+                                                Vec2(camera.WorldToScreenPoint(middle + Vec3(1.1f, 0.75f, 0))));
+            for (const char* button : {"Kitchen", "Staff"})
+                EXPECT_FALSE(seen.Overlaps(OnScreen(PartOf(buttons, button)))) << button;
+        }
+        app.WalkTo(stand + Vec2(0, -4));
+        app.Run(1.5);
+        EXPECT_LT(Length(CameraManager::Instance().Clearance()), 0.01f) << "once clear, the view comes back";
+    }
 }
 
 TEST(IndicatorUI, PointsFromTheEdgeOnlyAtWhatIsOutOfView) {

@@ -85,16 +85,43 @@ TEST(Staff, AServerCarriesAFullTrayAtATimeAndKeepsItOverADive) {
 }
 
 TEST(Staff, CatsThatDozeOffTogetherSleepInCornersOfTheirOwn) {
-    Restaurant game(With(R::SaveWith(0), {{kServers, 2}, {kCleaners, 2}}));
-    const std::vector<NpcCat*> cats = {All<NpcServer>().at(0), All<NpcCleaner>().at(0)};
-    const auto allAre = [&](FsmStateType state) {
-        return std::ranges::all_of(cats, [&](const NpcCat* cat) { return cat->CurrentState() == state; });
-    };
-    // A random choice of corner would put both in one corner now and then. Told to sleep again, each looks anew.
-    for (int night = 0; night < 6; ++night) {
-        for (NpcCat* cat : cats) cat->GotoSleep();
-        ASSERT_TRUE(game.RunUntil([&] { return allAre(NpcSleep); }, 60));
-        EXPECT_GT(Distance(cats[0]->GetTransform().Position2D(), cats[1]->GetTransform().Position2D()), 1.5f) << night;
+    Restaurant game(With(R::SaveWith(0), {{kServers, 5}, {kCleaners, 4}}));
+    std::vector<NpcCat*> cats;
+    for (NpcCat* cat : All<NpcServer>()) cats.push_back(cat);
+    for (NpcCat* cat : All<NpcCleaner>()) cats.push_back(cat);
+    ASSERT_GT(cats.size(), 6u);
+    std::vector<Vec2> rugs;
+    for (const Transform* point : Ref(game.Map().GetTransform().Find("Points"))->Children()) {
+        if (point->Name().starts_with("Nap")) rugs.push_back(point->Position2D());
+    }
+    ASSERT_GE(rugs.size(), 2u);
+    game.WalkTo({3, -8});  // A sleeper that the cat passes wakes up.
+
+    // A random choice of corner would put two in one corner now and then. Told to sleep again, each looks anew; with
+    // more sleepers than corners, the rest doze off where they stand, on none of the rugs.
+    for (const std::size_t sleepers : {std::size_t{2}, cats.size()}) {
+        for (int night = 0; night < 3; ++night) {
+            SCOPED_TRACE(fmt::format("{} sleepers, night {}", sleepers, night));
+            for (std::size_t i = 0; i < sleepers; ++i) cats[i]->GotoSleep();
+            ASSERT_TRUE(game.RunUntil(
+                [&] {
+                    return std::all_of(cats.begin(), cats.begin() + static_cast<std::ptrdiff_t>(sleepers),
+                                       [](const NpcCat* cat) { return cat->CurrentState() == NpcSleep; });
+                },
+                60));
+            for (std::size_t i = 0; i < sleepers; ++i) {
+                const Vec2 at = cats[i]->GetTransform().Position2D();
+                for (std::size_t j = 0; j < i; ++j)
+                    EXPECT_GT(Distance(at, cats[j]->GetTransform().Position2D()), 1.5f) << i << " and " << j;
+                const int rugsUnder = static_cast<int>(std::ranges::count_if(
+                    rugs, [&](Vec2 rug) { return std::abs(at.x - rug.x) < 2 && std::abs(at.y - rug.y) < 0.8f; }));
+                EXPECT_LE(rugsUnder, 1) << i;
+                if (rugsUnder == 1) {
+                    EXPECT_TRUE(std::ranges::any_of(rugs, [&](Vec2 rug) { return Distance(at, rug) < 0.3f; }))
+                        << i << " lies on the edge of a rug";
+                }
+            }
+        }
     }
 }
 

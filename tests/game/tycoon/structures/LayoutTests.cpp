@@ -57,5 +57,27 @@ TEST(Layout, EveryPayPadLiesClearOfItsBeaconTheHatchAndTheCustomers) {
     EXPECT_GT(pads, 20);
 }
 
+// Six customers who wait for a chair at once: no one's thought bubble hides the face or the legs of another.
+TEST(Layout, TheBubblesOfThoseWhoWaitForAChairTouchNoOtherCat) {
+    Restaurant game(R::SaveWith(0));
+    const Vec2 cloudAt =
+        Vec2(Ref(game.Spawn("{template: ThoughBubble/Bubble}").GetTransform().Find("Cloud"))->LocalPosition());
+    const Vec2 cloudSize{1.27f, 1.19f};                                 // its sprite's
+    const Rect body = Rect::FromCorners({-0.5f, -0.1f}, {0.5f, 1.1f});  // all but the ears, from the feet
+    std::vector<Vec2> spots;
+    for (const Transform* point : Ref(game.Map().GetTransform().Find("Points"))->Children()) {
+        if (point->Name().starts_with("SeatWait")) spots.push_back(point->Position2D());
+    }
+    ASSERT_EQ(spots.size(), 6u);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        const Rect cloud = Rect::Around(spots[i] + cloudAt, cloudSize);
+        for (std::size_t j = 0; j < spots.size(); ++j) {
+            if (i == j) continue;
+            const Rect other = Rect::FromCorners(spots[j] + body.Min(), spots[j] + body.Max());
+            EXPECT_FALSE(cloud.Overlaps(other)) << "the bubble at " << i + 1 << " on the cat at " << j + 1;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace saltpaw
