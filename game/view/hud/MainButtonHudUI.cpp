@@ -1,6 +1,7 @@
 #include "game/view/hud/MainButtonHudUI.h"
 
 #include "engine/app/Screen.h"
+#include "engine/app/Time.h"
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/World.h"
@@ -21,6 +22,9 @@ namespace {
 constexpr Vec2 kPadHalfSize{1.25f, 0.9f};
 /// How far past an edge a shift takes a pad, so that it is clear and not on the edge.
 constexpr float kBeyond = 0.02f;
+/// Seconds between two looks for pads under the buttons. A look walks the whole scene, so it is not taken every frame;
+/// the view still eases towards the last answer every frame.
+constexpr double kLookInterval = 0.25;
 
 /// The area that a button and its label cover, in world units from the middle of the view.
 Rect AreaInView(Button& button, const Camera& camera) {
@@ -64,8 +68,14 @@ void MainButtonHudUI::OnEnterDiving() {
 }
 
 Task<> MainButtonHudUI::KeepPadsClearTask(CancellationToken token) {
+    Vec2 clearance{};
+    double nextLook = 0;
     while (true) {
-        CameraManager::Instance().EaseClearance(PadClearance());
+        if (Time::UnscaledNow() >= nextLook) {
+            clearance = PadClearance();
+            nextLook = Time::UnscaledNow() + kLookInterval;
+        }
+        CameraManager::Instance().EaseClearance(clearance);
         co_await NextFrame(token);
     }
 }
