@@ -20,7 +20,8 @@ public:
     /// After a pause, which is no frame's time.
     void Resume(Clock::time_point now) { _last = now; }
 
-    /// Once it has had `kLatenessOfSlowDevice` more late frames than timely ones, for good.
+    /// Once it has had `kLatenessOfSlowDevice` more late frames than timely ones, for good. A frame is late when its
+    /// work, from `Begin` to `End`, took longer than its period.
     bool IsSlowDevice() const { return _isSlowDevice; }
 
     static constexpr int kLatenessOfSlowDevice = 20;

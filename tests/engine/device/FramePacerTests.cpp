@@ -47,13 +47,24 @@ TEST(FramePacer, FindsASlowDeviceOnlyWhenLateFramesPrevail) {
         int frames;
         bool isSlow;
     };
-    for (const auto& [work, frames, isSlow] :
-         {Case{15ms, 500, false}, Case{19ms, 500, false}, Case{21ms, FramePacer::kLatenessOfSlowDevice, false},
-          Case{21ms, FramePacer::kLatenessOfSlowDevice + 2, true}}) {
+    for (const auto& [work, frames, isSlow] : {Case{15ms, 500, false}, Case{16ms, 500, false}, Case{17ms, 500, true},
+                                               Case{21ms, FramePacer::kLatenessOfSlowDevice, false},
+                                               Case{21ms, FramePacer::kLatenessOfSlowDevice + 2, true}}) {
         FramePacer pacer(kStart);
         Clock::time_point now = kStart;
         RunFrames(pacer, now, frames, work);
         EXPECT_EQ(pacer.IsSlowDevice(), isSlow) << work.count() << " " << frames;
+    }
+
+    // A device that keeps up but for a late frame now and then is not slow.
+    {
+        FramePacer pacer(kStart);
+        Clock::time_point now = kStart;
+        for (int i = 0; i < 200; ++i) {
+            RunFrames(pacer, now, 1, 30ms);
+            RunFrames(pacer, now, 2, 10ms);
+        }
+        EXPECT_FALSE(pacer.IsSlowDevice());
     }
 
     // Once slow, for good, lest the picture flicker between two sizes.
