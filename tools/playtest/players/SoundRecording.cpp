@@ -24,7 +24,7 @@ constexpr SDL_AudioDeviceID kStandInId = 999;  // Past any device that the libra
 /// The device that a recording stands in for, once the sound library has opened it.
 struct StandIn {
     SoundRecording* recording = nullptr;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec device{};
     std::vector<Uint8> buffer;
     std::int64_t framesMixed = 0;
 };
@@ -71,11 +71,12 @@ extern "C" SDL_AudioDeviceID SDL_OpenAudioDevice(const char* device, int isCaptu
     static auto* const real = saltpaw::Real<decltype(SDL_OpenAudioDevice)>("SDL_OpenAudioDevice");
     if (!standIn.recording || isCapture || !standIn.buffer.empty())
         return real(device, isCapture, desired, obtained, allowedChanges);
-    standIn.spec = *desired;
-    standIn.spec.silence = 0;
-    standIn.spec.size = standIn.spec.samples * standIn.spec.channels * SDL_AUDIO_BITSIZE(standIn.spec.format) / 8;
-    standIn.buffer.resize(standIn.spec.size);
-    if (obtained) *obtained = standIn.spec;
+    standIn.device = *desired;
+    standIn.device.silence = 0;
+    standIn.device.size =
+        standIn.device.samples * standIn.device.channels * SDL_AUDIO_BITSIZE(standIn.device.format) / 8;
+    standIn.buffer.resize(standIn.device.size);
+    if (obtained) *obtained = standIn.device;
     return saltpaw::kStandInId;
 }
 
@@ -90,7 +91,7 @@ extern "C" Uint32 SDL_GetTicks() {
     using saltpaw::standIn;
     static auto* const real = saltpaw::Real<decltype(SDL_GetTicks)>("SDL_GetTicks");
     if (standIn.buffer.empty()) return real();
-    return static_cast<Uint32>(standIn.framesMixed * 1000 / standIn.spec.freq);
+    return static_cast<Uint32>(standIn.framesMixed * 1000 / standIn.device.freq);
 }
 
 namespace saltpaw {
@@ -114,9 +115,9 @@ SoundRecording::~SoundRecording() {
 void SoundRecording::Attach() {
     Mixer& mixer = Mixer::Current();
     if (!mixer.GetSpeaker() || standIn.buffer.empty()) throw std::runtime_error("the speaker did not open");
-    if (standIn.spec.freq != kSampleRate || standIn.spec.format != AUDIO_S16LSB || standIn.spec.channels != 2) {
+    if (standIn.device.freq != kSampleRate || standIn.device.format != AUDIO_S16LSB || standIn.device.channels != 2) {
         throw std::runtime_error(fmt::format("the speaker plays {} channels at {} Hz, in format {}",
-                                             standIn.spec.channels, standIn.spec.freq, standIn.spec.format));
+                                             standIn.device.channels, standIn.device.freq, standIn.device.format));
     }
     mixer.onStart += {this, &SoundRecording::NoteStart};
 }
@@ -124,8 +125,9 @@ void SoundRecording::Attach() {
 void SoundRecording::Follow(double now) {
     if (!_isRecording || standIn.buffer.empty()) return;
     while (static_cast<double>(standIn.framesMixed) / kSampleRate <= now) {
-        standIn.spec.callback(standIn.spec.userdata, standIn.buffer.data(), static_cast<int>(standIn.buffer.size()));
-        standIn.framesMixed += standIn.spec.samples;
+        standIn.device.callback(standIn.device.userdata, standIn.buffer.data(),
+                                static_cast<int>(standIn.buffer.size()));
+        standIn.framesMixed += standIn.device.samples;
         _wav.write(reinterpret_cast<const char*>(standIn.buffer.data()), std::ssize(standIn.buffer));
         _bytesWritten += std::ssize(standIn.buffer);
     }
