@@ -1,5 +1,6 @@
 #include "game/view/Effects.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,9 @@ constexpr double kYoungSeconds = 0.6;
 constexpr float kNear = 1.5f;
 constexpr Vec3 kPop{0.25f, 0.25f, 0};
 constexpr float kPopSeconds = 0.25f;
+/// About the width and the height of a short number, in world units: a text that would start closer than that to a
+/// young one starts a line above it instead.
+constexpr Vec2 kTextRoom{1.0f, 0.55f};
 
 struct ShownAmount {
     std::string key;
@@ -32,10 +36,42 @@ struct ShownAmounts {
     std::vector<ShownAmount> all;
 };
 
+struct ShownText {
+    Ref<FloatingText> text;
+    Vec3 position;
+    double shownAt = 0;
+};
+
+/// The texts that have not risen out of the way yet, of every key: a damage number and a bite can start on one spot.
+struct YoungTexts {
+    std::vector<ShownText> all;
+};
+
 ShownAmount& LastAmountOf(std::string_view key) {
     std::vector<ShownAmount>& all = PerApp<ShownAmounts>().all;
     const auto found = std::ranges::find(all, key, &ShownAmount::key);
     return found != all.end() ? *found : all.emplace_back(ShownAmount{.key = std::string(key)});
+}
+
+/// Shows `text` at `position`, or a line above each young text that it would start on top of.
+void ShowClearOfOthers(FloatingText& floating, std::string_view text, Vec3 position) {
+    std::vector<ShownText>& young = PerApp<YoungTexts>().all;
+    std::erase_if(young, [](const ShownText& shown) {
+        return !shown.text || !shown.text->Object().IsActive() || Time::Now() - shown.shownAt >= kYoungSeconds;
+    });
+    // Each step goes up past one of finitely many texts, so this ends.
+    for (bool isCovered = true; isCovered;) {
+        isCovered = false;
+        for (const ShownText& shown : young) {
+            const Vec2 apart = Vec2(position) - Vec2(shown.position);
+            if (std::abs(apart.x) < kTextRoom.x && std::abs(apart.y) < kTextRoom.y) {
+                position.y = shown.position.y + kTextRoom.y;
+                isCovered = true;
+            }
+        }
+    }
+    floating.Show(text, position);
+    young.push_back({.text = &floating, .position = position, .shownAt = Time::Now()});
 }
 
 }  // namespace
@@ -52,7 +88,7 @@ FXController* PlayEffect(std::string_view key, Vec3 position, Transform* parent)
 }
 
 void ShowFloatingText(std::string_view key, std::string_view text, Vec3 position) {
-    if (FloatingText* floating = Pools().FloatingText.GetObject(key)) floating->Show(text, position);
+    if (FloatingText* floating = Pools().FloatingText.GetObject(key)) ShowClearOfOthers(*floating, text, position);
 }
 
 FloatingText* ShowFloatingAmount(std::string_view key, std::string_view format, int amount, Vec3 position) {
@@ -69,7 +105,7 @@ FloatingText* ShowFloatingAmount(std::string_view key, std::string_view format, 
     }
     FloatingText* floating = Pools().FloatingText.GetObject(key);
     if (!floating) return nullptr;
-    floating->Show(SafeStringFormat(format, amount), position);
+    ShowClearOfOthers(*floating, SafeStringFormat(format, amount), position);
     last = {.key = last.key, .text = floating, .position = position, .shownAt = Time::Now(), .sum = amount};
     return floating;
 }

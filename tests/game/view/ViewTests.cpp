@@ -4,6 +4,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/render/Camera.h"
 #include "engine/render/text/WorldText.h"
+#include "engine/scene/World.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/AllString.h"
 #include "game/shell/Game.h"
@@ -204,6 +205,30 @@ TEST(ShowFloatingAmount, AmountsThatComeTogetherShowAsOneSum) {
     EXPECT_NE(later.first, first.first);
     EXPECT_EQ(later.second, "+2");
     EXPECT_EQ(Ref(first.first)->Object().GetComponentInChildren<WorldText>()->Text(), "+12");
+}
+
+TEST(ShowFloatingText, ATextThatWouldStartOnAYoungOneStartsALineAboveIt) {
+    Restaurant game(Restaurant::SaveWith(0));
+    // Where the text that it shows starts.
+    const auto startOf = [](std::string_view key, Vec3 position) {
+        const std::vector<FloatingText*> before = World::Current().FindAll<FloatingText>(Search::Active);
+        ShowFloatingText(key, "12", position);
+        for (const FloatingText* text : World::Current().FindAll<FloatingText>(Search::Active)) {
+            if (std::ranges::find(before, text) == before.end()) return text->GetTransform().Position().y;
+        }
+        ADD_FAILURE() << "no text was shown";
+        return 0.0f;
+    };
+    const float first = startOf(AllString::FloatingTextDefault, {0, 0, 0});
+    EXPECT_FLOAT_EQ(first, 0);
+    // A bite on the same spot, of another key, and then a third number.
+    const float second = startOf(AllString::FloatingTextPlayerHit, {0.2f, 0.1f, 0});
+    EXPECT_GT(second, first + 0.5f);
+    const float third = startOf(AllString::FloatingTextDefault, {0, 0, 0});
+    EXPECT_GT(third, second + 0.5f);
+
+    game.Run(1);
+    EXPECT_FLOAT_EQ(startOf(AllString::FloatingTextDefault, {0, 0, 0}), 0);
 }
 
 TEST(Indicator, FollowsThePlayerUntilItGoesBackToItsPool) {
