@@ -59,14 +59,15 @@ void ShowClearOfOthers(FloatingText& floating, std::string_view text, Vec3 posit
     std::erase_if(young, [](const ShownText& shown) {
         return !shown.text || !shown.text->Object().IsActive() || Time::Now() - shown.shownAt >= kYoungSeconds;
     });
-    // Each step goes up past one of finitely many texts, so this ends.
-    for (bool isCovered = true; isCovered;) {
-        isCovered = false;
+    // The start only ever rises, each time to a line above one of finitely many texts, so this ends.
+    for (bool hasRisen = true; hasRisen;) {
+        hasRisen = false;
         for (const ShownText& shown : young) {
             const Vec2 apart = Vec2(position) - Vec2(shown.position);
-            if (std::abs(apart.x) < kTextRoom.x && std::abs(apart.y) < kTextRoom.y) {
-                position.y = shown.position.y + kTextRoom.y;
-                isCovered = true;
+            const float above = shown.position.y + kTextRoom.y;
+            if (std::abs(apart.x) < kTextRoom.x && std::abs(apart.y) < kTextRoom.y && above > position.y) {
+                position.y = above;
+                hasRisen = true;
             }
         }
     }

@@ -229,6 +229,11 @@ TEST(ShowFloatingText, ATextThatWouldStartOnAYoungOneStartsALineAboveIt) {
 
     game.Run(1);
     EXPECT_FLOAT_EQ(startOf(AllString::FloatingTextDefault, {0, 0, 0}), 0);
+
+    // At this height a line above it, less its own height, rounds to a little less than a line.
+    game.Run(1);
+    const float low = startOf(AllString::FloatingTextDefault, {0, 1.3f, 0});
+    EXPECT_GT(startOf(AllString::FloatingTextPlayerHit, {0, 1.3f, 0}), low + 0.5f);
 }
 
 TEST(Indicator, FollowsThePlayerUntilItGoesBackToItsPool) {
