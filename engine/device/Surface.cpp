@@ -1,11 +1,15 @@
 #include "engine/device/Surface.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fmt/core.h>
+#include <link.h>
 
 #include <cmath>
 #include <stdexcept>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/device/DriverCall.h"
 
@@ -25,6 +29,23 @@ constexpr float kShareOfDesktop = 0.92f;
 const char* DesktopDrivers() {
     if (SDL_GetHint(SDL_HINT_VIDEODRIVER)) return nullptr;
     return SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11";
+}
+
+/// Keeps the GL drivers that the context loaded until the process ends. A driver keeps what it allocates once in
+/// statics of its own; unloading it on the way out would leave that memory unreachable, and a leak checker would count
+/// it as lost.
+void KeepTheDriversLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* module, std::size_t, void* found) {
+            const std::string_view path = module->dlpi_name;
+            if (path.find("/dri/") != std::string_view::npos)
+                static_cast<std::vector<std::string>*>(found)->emplace_back(path);
+            return 0;
+        },
+        &drivers);
+    // Not from inside the walk, which holds the loader's lock.
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
 }
 
 }  // namespace
@@ -75,6 +96,7 @@ void Surface::Open(const std::string& title, int width, int height) {
                                SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (_window) _context = SDL_GL_CreateContext(_window);
     if (!_context) Fail("This machine offers no OpenGL ES 3 to draw with");
+    KeepTheDriversLoaded();
 }
 
 void Surface::Swap() {
