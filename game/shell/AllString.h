@@ -13,7 +13,7 @@ inline constexpr char FormatLv[] = "Lv.{0}";
 inline constexpr char FormatX[] = "x{0}";
 inline constexpr char FormatAvailable[] = "available:{0}";
 inline constexpr char FormatCurrentNext[] = "{0} > {1}";
-inline constexpr char FormatPlusGold[] = "+<sprite name=money>{0:N0}";
+inline constexpr char FormatPlusGold[] = "+<sprite name=money>{0}";
 inline constexpr char FormatGold[] = "{0:N0}";
 
 // Sprites of the "Image" container.

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <set>
 
+#include "engine/render/text/WorldText.h"
 #include "framework/core/combat/AttackInfo.h"
 #include "framework/data/CommonConfigContainer.h"
 #include "game/diving/creatures/EnemySpawner.h"
 #include "game/diving/pickups/BuffItemController.h"
 #include "game/diving/pickups/GatheringObject.h"
 #include "game/shell/AllString.h"
+#include "game/view/ItemDropManager.h"
+#include "game/view/markers/FloatingText.h"
 #include "tests/game/diving/EmptySea.h"
 
 namespace saltpaw {
@@ -160,6 +163,19 @@ TEST(BuffItem, EachDiveDrawsDistinctPointsAnew) {
         map.OnLeaveDiving();
     }
     EXPECT_EQ(choices.size(), 3u);
+}
+
+TEST(ItemDrop, GoldInTheSeaGoesToTheBagAndShowsItsCountAsItIs) {
+    EmptySea sea;
+    EmptySea::AddRows<ItemDropDatatable>(R"([{"ID": 9001, "groupIds0": 9001, "groupCounts0": 1}])");
+    EmptySea::AddRows<ItemDropGroupDatatable>(
+        R"([{"ID": 9001, "itemIds0": 10, "itemCounts0": 1234, "itemProbs0": 1}])");
+    ItemDropManager::Instance().DropItem(9001, false);
+    EXPECT_EQ(CoreDB().DivingGainItemDB.GetItemCount(ItemDatabase::GOLD_COIN), 1234);
+    std::vector<std::string> shown;
+    for (const FloatingText* text : World::Current().FindAll<FloatingText>(Search::Active))
+        shown.push_back(text->Object().GetComponentInChildren<WorldText>()->Text());
+    EXPECT_EQ(shown, std::vector<std::string>{"+<sprite name=money>1234"});
 }
 
 }  // namespace
