@@ -18,7 +18,6 @@ void ColorEffectSystem::InitializeByOnce(Component& owner, const Transform& mode
     _owner = owner;
     _emissionColorPropertyId = PropertyToId(emissionColorName);
     _multiplyColorPropertyId = PropertyToId(multiplyColorName);
-    _effectDatas.clear();
     model.Object().ForEachInChildren<SpriteRenderer>(Search::All, [this](SpriteRenderer& renderer) {
         _effectDatas.push_back({renderer, renderer.material.GetColor(_emissionColorPropertyId),
                                 renderer.material.GetColor(_multiplyColorPropertyId)});

@@ -13,7 +13,8 @@ class ColorEffectSystem {
 public:
     void Describe(Fields& fields);
 
-    /// Takes every sprite renderer that is below `model` now, switched on or not.
+    /// Adds every sprite renderer that is below `model` now, switched on or not, to those that flash. Once per owner:
+    /// a second call adds them all again.
     void InitializeByOnce(Component& owner, const Transform& model);
 
     /// Starts the flash afresh.

@@ -135,6 +135,30 @@ TEST(ColorEffectSystem, FlashesAndComesBackAlsoWhenStopped) {
     EXPECT_EQ(green(), 1);
 }
 
+TEST(ColorEffectSystem, EachInitialisationAddsTheSpritesThenBelowTheModelSwitchedOnOrNot) {
+    TestApp app;
+    RegisterGameComponents(ComponentRegistry::Current());
+    SceneObject& model = app.Spawn(R"(
+        components: {MaterialBlockManager: }
+        children:
+          - {name: Body, components: {SpriteRenderer: }}
+          - {name: Fin, active: false, components: {SpriteRenderer: }})");
+    SpriteRenderer& body = *model.GetTransform().Find("Body")->Object().GetComponent<SpriteRenderer>();
+    SpriteRenderer& fin = *model.GetTransform().Find("Fin")->Object().GetComponent<SpriteRenderer>();
+    const auto green = [](const SpriteRenderer& sprite) {
+        return sprite.propertyBlock.GetColor(PropertyId::MultiplyColor).g;
+    };
+    ColorEffectSystem flash;
+    flash.InitializeByOnce(body, model.GetTransform());
+    // Taken off the model before the second initialisation, the fin is still among the sprites that flash.
+    fin.GetTransform().SetParent(nullptr);
+    flash.InitializeByOnce(body, model.GetTransform());
+    flash.DoColorEffect();
+    app.Run(0.1);
+    EXPECT_LT(green(body), 0.1f);
+    EXPECT_LT(green(fin), 0.1f);
+}
+
 TEST(UIManager, MakesEachScreenOnceAndOnlyGeneratingMovesIt) {
     Restaurant game(Restaurant::SaveWith(0));
     UIManager& screens = *UIManager::Instance();
