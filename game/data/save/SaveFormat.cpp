@@ -51,18 +51,36 @@ std::optional<E> ReadName(const std::string& name) {
 }
 
 template <class T>
-void Read(const Json& json, T& value) {
-    if (json.is_null()) return;
+bool Read(const Json& json, T& value);
+
+/// An entry whose key or value cannot be read is left out, as if the file did not have it.
+template <class T>
+void ReadInto(const Json& json, T& list) {
+    if (typename T::value_type element{}; Read(json, element)) list.push_back(element);
+}
+
+template <class Map>
+void ReadInto(const Json& json, Map& map, const KeyOf<Map>& key) {
+    if (typename Map::Entry::second_type entry{}; Read(json, entry)) map[key] = std::move(entry);
+}
+
+/// Says whether `json` held a value. Null, or a name that no value has, leaves `value` as it was; anything else of the
+/// wrong shape throws.
+template <class T>
+bool Read(const Json& json, T& value) {
+    if (json.is_null()) return false;
     if constexpr (std::is_same_v<T, int>) {
         Expect(json.is_number_integer(), "a whole number");
         using Limits = std::numeric_limits<int>;
         value = static_cast<int>(std::clamp<double>(json.get<double>(), Limits::min(), Limits::max()));
     } else if constexpr (std::is_same_v<T, std::vector<int>>) {
         Expect(json.is_array(), "a list");
-        for (const Json& element : json) Read(element, value.emplace_back());
+        for (const Json& element : json) ReadInto(element, value);
     } else if constexpr (std::is_enum_v<T>) {
         Expect(json.is_string(), "a name");
-        value = ReadName<T>(json.get<std::string>()).value_or(value);
+        const std::optional<T> named = ReadName<T>(json.get<std::string>());
+        if (!named) return false;
+        value = *named;
     } else if constexpr (!kIsMap<T>) {
         Expect(json.is_object(), "a record");
         T::ForEachField(value, [&](const char* name, auto& field) {
@@ -71,17 +89,16 @@ void Read(const Json& json, T& value) {
     } else if constexpr (std::is_enum_v<KeyOf<T>>) {
         Expect(json.is_object(), "a map");
         for (const auto& entry : json.items()) {
-            if (const auto key = ReadName<KeyOf<T>>(entry.key())) Read(entry.value(), value[*key]);
+            if (const auto key = ReadName<KeyOf<T>>(entry.key())) ReadInto(entry.value(), value, *key);
         }
     } else {
         Expect(json.is_array() || json == Json::object(), "a list of keys and values");
         for (const Json& entry : json) {
             Expect(entry.contains("Key") && entry.contains("Value"), "a key and a value");
-            int key = 0;
-            Read(entry["Key"], key);
-            Read(entry["Value"], value[key] = {});
+            if (int key = 0; Read(entry["Key"], key)) ReadInto(entry["Value"], value, key);
         }
     }
+    return true;
 }
 
 Rijndael256 CipherFor(std::string_view password, ByteView salt) {

@@ -38,6 +38,37 @@ TEST(SaveFormat, ToleratesExtraAndMissingKeysButNoWrongShape) {
     }
 }
 
+TEST(SaveFormat, AnEntryWhoseKeyOrValueCannotBeReadIsLeftOut) {
+    struct Case {
+        const char* json;
+        const char* withoutIt;
+        std::size_t warnings;
+    };
+    const Case cases[] = {
+        {R"({"tutorialData":{"tutorialStates":{"BasicControl":"Bogus","FirstHunting":"End"}}})",
+         R"({"tutorialData":{"tutorialStates":{"FirstHunting":"End"}}})", 1},
+        {R"({"tutorialData":{"tutorialStates":{"BasicControl":null,"FirstHunting":"End"}}})",
+         R"({"tutorialData":{"tutorialStates":{"FirstHunting":"End"}}})", 0},
+        {R"({"tutorialData":{"tutorialStates":{"Bogus":"End","FirstHunting":"End"}}})",
+         R"({"tutorialData":{"tutorialStates":{"FirstHunting":"End"}}})", 1},
+        {R"({"upgradeData":{"upgradeLevels":{"AttackPower":null,"MaxHp":3}}})",
+         R"({"upgradeData":{"upgradeLevels":{"MaxHp":3}}})", 0},
+        {R"({"itemData":{"items":[{"Key":10,"Value":null},{"Key":null,"Value":4},{"Key":1000,"Value":2}]}})",
+         R"({"itemData":{"items":[{"Key":1000,"Value":2}]}})", 0},
+        {R"({"ongoingData":{"stackedMoneys":[{"Key":300,"Value":null},{"Key":301,"Value":[5,null,7]}]}})",
+         R"({"ongoingData":{"stackedMoneys":[{"Key":301,"Value":[5,7]}]}})", 0},
+        {R"({"recipeData":{"unlockedRecipeIds":[null,2001]},"ongoingData":{"waitingCustomerCount":null}})",
+         R"({"recipeData":{"unlockedRecipeIds":[2001]}})", 0},
+    };
+    for (const Case& c : cases) {
+        TestApp app;
+        const std::string read = SaveFormat::ToJson(SaveFormat::FromJson(c.json));
+        EXPECT_EQ(app.TakeWarnings().size(), c.warnings) << c.json;
+        EXPECT_EQ(read, SaveFormat::ToJson(SaveFormat::FromJson(c.withoutIt))) << c.json;
+        EXPECT_NE(read, SaveFormat::ToJson({})) << c.json;
+    }
+}
+
 TEST(TableFormat, AFileFromAnotherToolLoads) {
     const TestApp app;
     Catalogue::Add(
