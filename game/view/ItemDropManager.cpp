@@ -1,5 +1,6 @@
 #include "game/view/ItemDropManager.h"
 
+#include "engine/app/Log.h"
 #include "framework/core/Pimble.h"
 #include "game/data/DataManager.h"
 #include "game/data/tables/ItemDropDatatable.h"
@@ -12,6 +13,11 @@
 namespace saltpaw {
 
 namespace {
+
+/// Lists at the same index belong together, so a row whose lists differ in length cannot be rolled.
+bool AreOfOneLength(std::initializer_list<std::size_t> lengths) {
+    return std::ranges::adjacent_find(lengths, std::ranges::not_equal_to()) == lengths.end();
+}
 
 void Credit(int itemId, int count) {
     if (PhaseManager::Instance()->CurrentPhaseType() != EPhaseType::Diving)
@@ -26,17 +32,25 @@ void Credit(int itemId, int count) {
 void ItemDropManager::DropItem(int itemDropId, bool tryGetRecipe) {
     PlayEffect(AllString::FX_ItemGet, Player().GetPositionVec3());
     const ItemDropDatatable& drop = GetData<ItemDropDatatable>::Find(itemDropId);
+    if (!AreOfOneLength({drop.groupIds.size(), drop.groupCounts.size()})) {
+        return Log::Error("The drop {} lists {} groups and {} counts; it drops nothing.", itemDropId,
+                          drop.groupIds.size(), drop.groupCounts.size());
+    }
     for (std::size_t i = 0; i < drop.groupIds.size(); ++i) {
-        if (drop.groupIds[i] != 0) _DropItem(drop.groupIds[i], drop.groupCounts.at(i), tryGetRecipe);
+        if (drop.groupIds[i] != 0) _DropItem(drop.groupIds[i], drop.groupCounts[i], tryGetRecipe);
     }
 }
 
 void ItemDropManager::_DropItem(int dropTableGroupId, int dropTableGroupCount, bool tryGetRecipe) {
     const ItemDropGroupDatatable& group = GetData<ItemDropGroupDatatable>::Find(dropTableGroupId);
+    if (!AreOfOneLength({group.itemIds.size(), group.itemCounts.size(), group.itemProbs.size()})) {
+        return Log::Error("The drop group {} lists {} items, {} counts and {} weights; it gives nothing.",
+                          dropTableGroupId, group.itemIds.size(), group.itemCounts.size(), group.itemProbs.size());
+    }
     if (std::ranges::none_of(group.itemProbs, [](int weight) { return weight > 0; })) return;
     for (int roll = 0; roll < dropTableGroupCount; ++roll) {
         const std::size_t picked = Pimble::PickByWeight(group.itemProbs);
-        Credit(group.itemIds.at(picked), group.itemCounts.at(picked));
+        Credit(group.itemIds[picked], group.itemCounts[picked]);
         if (tryGetRecipe) CookingHelper::TryUnlockRecipe(group.itemIds[picked]);
     }
 }

@@ -8,6 +8,7 @@
 #include "framework/services/sound/SoundDatatable.h"
 #include "game/data/tables/HrDatatable.h"
 #include "game/data/tables/ItemDatatable.h"
+#include "game/data/tables/ItemDropDatatable.h"
 #include "game/data/tables/RecipeDatatable.h"
 #include "game/data/tables/UpgradeDatatable.h"
 #include "game/shell/Game.h"
@@ -40,6 +41,17 @@ void ExpectIcons() {
     (expect(GetData<Rows>::FindAll()), ...);
 }
 
+/// Lists at the same index belong together, so every row must give them one length.
+template <class Row>
+void ExpectListsOfOneLength(std::initializer_list<std::vector<int> Row::*> lists) {
+    const auto& rows = GetData<Row>::FindAll();
+    EXPECT_FALSE(rows.empty()) << TypeName<Row>();
+    for (const Row& row : rows) {
+        for (const auto list : lists)
+            EXPECT_EQ((row.*list).size(), (row.**lists.begin()).size()) << TypeName<Row>() << " " << row.ID;
+    }
+}
+
 TEST(Content, EveryTemplateLoads) {
     const TestApp app;
     RegisterGameComponents(ComponentRegistry::Current());
@@ -61,6 +73,14 @@ TEST(Content, EveryKeyOfTheCodeAndTheTablesHasItsAsset) {
         EXPECT_TRUE(Catalogue::Find<AudioClip>(GetData<SoundDatatable>::Find(name).key)) << name;
     }
     ExpectIcons<ItemDatatable, RecipeDatatable, UpgradeInfoDatatable, HrDatatable, HrBuyDatatable>();
+}
+
+TEST(Content, TheListsOfARowThatGoTogetherHaveOneLength) {
+    const Restaurant game(Restaurant::SaveWith(0));
+    ExpectListsOfOneLength<ItemDropDatatable>({&ItemDropDatatable::groupIds, &ItemDropDatatable::groupCounts});
+    ExpectListsOfOneLength<ItemDropGroupDatatable>(
+        {&ItemDropGroupDatatable::itemIds, &ItemDropGroupDatatable::itemCounts, &ItemDropGroupDatatable::itemProbs});
+    ExpectListsOfOneLength<RecipeDatatable>({&RecipeDatatable::ingredients, &RecipeDatatable::ingredientsCount});
 }
 
 }  // namespace

@@ -250,6 +250,39 @@ TEST(ItemDrops, EveryWeightedItemCanDropAndNoOtherDoes) {
     EXPECT_GT(CoreDB().RecipeDB.GetUnlockedRecipeIds().size(), 1u);
 }
 
+TEST(ItemDrops, ARowWhoseListsDifferInLengthIsLoggedAndDropsNothing) {
+    constexpr const char* kDrop = R"({"ID":-1,"groupIds0":-7,"groupCounts0":3})";
+    constexpr const char* kGroup = R"({"ID":-7,"itemIds0":1001,"itemCounts0":2,"itemProbs0":1})";
+    struct Case {
+        const char* drop;
+        const char* group;
+        const char* error;  ///< Empty for none.
+        int dropped;
+    };
+    const Case cases[] = {
+        {kDrop, kGroup, "", 6},
+        {R"({"ID":-1,"groupIds0":-7,"groupIds1":-7,"groupCounts0":3})", kGroup, "drop -1 lists 2 groups and 1 counts",
+         0},
+        {kDrop, R"({"ID":-7,"itemIds0":1001,"itemIds1":1002,"itemCounts0":2,"itemCounts1":2,"itemProbs0":1})",
+         "drop group -7 lists 2 items, 2 counts and 1 weights", 0},
+        {kDrop, R"({"ID":-7,"itemIds0":1001,"itemCounts0":2,"itemProbs0":1,"itemProbs1":1})",
+         "drop group -7 lists 1 items, 1 counts and 2 weights", 0},
+    };
+    for (const Case& c : cases) {
+        Restaurant game(Restaurant::SaveWith(0));
+        ItemDatabase& items = CoreDB().ItemDB;
+        const auto countOf = [&] { return items.GetItemCount(1001) + items.GetItemCount(1002); };
+        const int before = countOf();
+        ContainerOf<ItemDropDatatable>::Current().LoadJson(fmt::format("[{}]", c.drop));
+        ContainerOf<ItemDropGroupDatatable>::Current().LoadJson(fmt::format("[{}]", c.group));
+        ItemDropManager::Instance().DropItem(-1);
+        const std::vector<std::string> errors = game.TakeErrors();
+        if (*c.error) EXPECT_THAT(errors, ElementsAre(HasSubstr(c.error)));
+        if (!*c.error) EXPECT_THAT(errors, testing::IsEmpty());
+        EXPECT_EQ(countOf() - before, c.dropped) << c.error;
+    }
+}
+
 TEST(Analytics, TheUpgradeStateListsLevelsByAscendingId) {
     const Restaurant game(Restaurant::SaveWith(0));
     CoreDB().UpgradeDB.Data() = {.upgradeLevels = {{StatusType::MaxHp, 3}, {StatusType::AttackPower, 100}},
