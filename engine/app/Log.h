@@ -4,19 +4,46 @@
 
 #include <exception>
 #include <functional>
+#include <memory>
+#include <source_location>
+#include <span>
 #include <string_view>
+#include <type_traits>
 
 namespace saltpaw {
 
 enum class LogLevel { Info, Warning, Error };
 
+/// One message, as listeners hear it.
+struct LogRecord {
+    LogLevel level;
+    std::string_view message;
+    /// For an error, where it came from: the place in the code that logged or caught it, then the calls that led
+    /// there, one a line and the innermost first, without the log's own. Empty at the other levels.
+    std::string_view trace;
+};
+
 /// The engine's log. Any thread may write to it.
 namespace Log {
 
-void Write(LogLevel level, std::string_view message);
+/// A format string, with the place in the code that spells it out.
+template <class... Args>
+struct FormatHere {
+    template <class Text>
+    consteval FormatHere(const Text& text, std::source_location where = std::source_location::current())
+        : format(text), where(where) {}
 
-/// Logs what a caught exception says, as an error.
-void Exception(const std::exception_ptr& error);
+    fmt::format_string<Args...> format;
+    std::source_location where;
+};
+
+void Write(LogLevel level, std::string_view message, std::source_location where = std::source_location::current());
+
+/// Logs what a caught exception says, as an error that came from `where`, the place that caught it.
+void Exception(const std::exception_ptr& error, std::source_location where = std::source_location::current());
+
+/// Logs what an exception says, as an error that came from where `calls` were taken (see `CallStack`).
+void Exception(const std::exception_ptr& error, std::span<void* const> calls);
 
 /// Whether messages are printed to the standard error stream, as they are at first. Listeners hear them either way.
 void SetEcho(bool echo);
@@ -31,35 +58,50 @@ void Warning(fmt::format_string<Args...> format, Args&&... args) {
     Write(LogLevel::Warning, fmt::format(format, std::forward<Args>(args)...));
 }
 
+// Always inlined, like `Guarded`, so that the calls of an error's trace start in the caller's code.
 template <class... Args>
-void Error(fmt::format_string<Args...> format, Args&&... args) {
-    Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+[[gnu::always_inline]] inline void Error(FormatHere<std::type_identity_t<Args>...> format, Args&&... args) {
+    Write(LogLevel::Error, fmt::format(format.format, std::forward<Args>(args)...), format.where);
 }
 
-/// Runs a callback of somebody else's. What it throws is logged, and play goes on.
+/// Runs a callback of somebody else's. What it throws is logged as caught at `where`, and play goes on.
 template <class Callback>
-void Guarded(Callback&& callback) {
+[[gnu::always_inline]] inline void Guarded(Callback&& callback,
+                                           std::source_location where = std::source_location::current()) {
     try {
         callback();
     } catch (...) {
-        Exception(std::current_exception());
+        Exception(std::current_exception(), where);
     }
 }
 
 }  // namespace Log
 
-/// Hears every message for as long as it lives, on the thread that wrote it, one message at a time.
+namespace detail {
+struct LogHearer;
+}
+
+/// Hears every message for as long as it lives, on the thread that wrote it. The log holds no lock of its own while it
+/// calls a listener, and it never calls one whose destructor has returned.
 class LogListener {
 public:
     using Callback = std::function<void(LogLevel, std::string_view)>;
+    using RecordCallback = std::function<void(const LogRecord&)>;
+
+    enum class Delivery {
+        OneAtATime,  ///< Messages of other threads wait until the callback has returned. It may log itself.
+        Overlapping  ///< Messages of several threads may arrive at once; the callback keeps its own state safe.
+    };
 
     explicit LogListener(Callback callback);
+    explicit LogListener(RecordCallback callback, Delivery delivery = Delivery::OneAtATime);
     LogListener(const LogListener&) = delete;
     LogListener& operator=(const LogListener&) = delete;
+    /// Waits for the calls that other threads are making to this listener.
     ~LogListener();
 
 private:
-    Callback _callback;
+    std::shared_ptr<detail::LogHearer> _hearer;
 };
 
 }  // namespace saltpaw

@@ -6,7 +6,7 @@ namespace saltpaw {
 namespace detail {
 
 Outcome::~Outcome() {
-    if (error && !isErrorSeen) Log::Exception(error);
+    if (error && !isErrorSeen) Log::Exception(error, errorCalls);
 }
 
 void Outcome::Settle(TaskStatus end) {

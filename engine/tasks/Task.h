@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/BlockPool.h"
+#include "engine/device/StackTrace.h"
 #include "engine/tasks/Cancellation.h"
 #include "engine/tasks/Wait.h"
 
@@ -33,6 +34,7 @@ struct Outcome {
 
     TaskStatus status = TaskStatus::Running;
     std::exception_ptr error;
+    std::vector<void*> errorCalls;  ///< Where the error ended the task: in its coroutine, or in the caller of `Fail`.
     bool isErrorSeen = false;
     OutcomeWait* awaiter = nullptr;
 };
@@ -67,7 +69,11 @@ public:
         return Finish{{}, this};
     }
 
-    void unhandled_exception() { outcome->error = std::current_exception(); }
+    // Inlined, so that the calls start in the coroutine's own frame, which is still there while its error is handled.
+    [[gnu::always_inline]] void unhandled_exception() {
+        outcome->error = std::current_exception();
+        outcome->errorCalls = CallStack();
+    }
 
     /// Destroys the suspended coroutine and reports it cancelled.
     void Abandon() { End(TaskStatus::Cancelled); }
@@ -195,6 +201,7 @@ public:
     void Fail(std::exception_ptr error) const {
         if (IsDone()) return;
         _outcome->error = std::move(error);
+        _outcome->errorCalls = CallStack();
         Settle(TaskStatus::Failed);
     }
 

@@ -10,7 +10,10 @@ namespace saltpaw {
 struct KesDebug {
     static void Log(std::string_view message) { Log::Write(LogLevel::Info, message); }
     static void LogWarning(std::string_view message) { Log::Write(LogLevel::Warning, message); }
-    static void LogError(std::string_view message) { Log::Write(LogLevel::Error, message); }
+    [[gnu::always_inline]] static void LogError(std::string_view message,
+                                                std::source_location where = std::source_location::current()) {
+        Log::Write(LogLevel::Error, message, where);
+    }
 };
 
 }  // namespace saltpaw

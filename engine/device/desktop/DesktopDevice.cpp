@@ -1,5 +1,6 @@
 #include <execinfo.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 
@@ -29,13 +30,24 @@ Handset& Device::Phone() {
     return PerApp<DesktopHandset>();
 }
 
-std::string StackTrace() {
+[[gnu::noinline]] std::vector<void*> CallStack(int skip) {
     std::array<void*, 48> frames;
     const int count = backtrace(frames.data(), frames.size());
-    const std::unique_ptr<char*[], void (*)(void*)> lines(backtrace_symbols(frames.data(), count), std::free);
+    const int first = std::min(count, 1 + std::max(skip, 0));
+    return std::vector<void*>(frames.begin() + first, frames.begin() + count);
+}
+
+std::string DescribeCalls(std::span<void* const> calls) {
+    if (calls.empty()) return {};
+    const std::unique_ptr<char*[], void (*)(void*)> lines(
+        backtrace_symbols(calls.data(), static_cast<int>(calls.size())), std::free);
     std::string trace;
-    for (int i = 1; lines && i < count; ++i) trace.append(lines[i]).push_back('\n');
+    for (std::size_t i = 0; lines && i < calls.size(); ++i) trace.append(lines[i]).push_back('\n');
     return trace;
+}
+
+[[gnu::noinline]] std::string StackTrace() {
+    return DescribeCalls(CallStack(1));
 }
 
 }  // namespace saltpaw

@@ -12,7 +12,11 @@ class KestrovDebug {
 public:
     static void Log(std::string_view message) { Write(Level::LOG, LogLevel::Info, message); }
     static void LogWarning(std::string_view message) { Write(Level::WARNING, LogLevel::Warning, message); }
-    static void LogError(std::string_view message) { Write(Level::ERROR, LogLevel::Error, message); }
+    /// An error names the caller as where it came from.
+    [[gnu::always_inline]] static void LogError(std::string_view message,
+                                                std::source_location where = std::source_location::current()) {
+        Write(Level::ERROR, LogLevel::Error, message, where);
+    }
 
     /// For authoring tools; the app itself writes nothing for them.
     static void Log_Editor(std::string_view) {}
@@ -22,8 +26,9 @@ public:
 private:
     using Level = DebugAsset::ELogLevel;
 
-    static void Write(Level level, LogLevel engineLevel, std::string_view message) {
-        if (DebugAsset::IsValidLogLevel(level)) Log::Write(engineLevel, message);
+    [[gnu::always_inline]] static void Write(Level level, LogLevel engineLevel, std::string_view message,
+                                             std::source_location where = std::source_location::current()) {
+        if (DebugAsset::IsValidLogLevel(level)) Log::Write(engineLevel, message, where);
     }
 };
 

@@ -7,7 +7,6 @@
 
 #include "engine/app/Log.h"
 #include "engine/app/PerApp.h"
-#include "engine/device/StackTrace.h"
 #include "engine/storage/Base64.h"
 #include "engine/storage/Crypto.h"
 
@@ -16,41 +15,48 @@ namespace {
 
 using Callback = KestrovLogMessageReceived::Callback;
 
+// Set while this thread runs the callback, whose own errors are not passed back to it.
+thread_local bool tIsForwarding = false;
+
 class Forwarder {
 public:
     void Listen(Callback callBack) {
         SetCallback(std::move(callBack));
-        _listeners.emplace_back([this](LogLevel level, std::string_view text) { Hear(level, text); });
+        _listeners.emplace_back([this](const LogRecord& record) { Hear(record); }, LogListener::Delivery::Overlapping);
     }
 
 private:
-    void Hear(LogLevel level, std::string_view text) {
-        if (level != LogLevel::Error || _isForwarding) return;
-        const std::string stackTrace = StackTrace();
-        const std::string fingerprint = ToBase64(Sha256(AsBytes(std::string(text) + stackTrace)));
-        if (!_loggedErrorHashes.insert(fingerprint).second) return Log::Info("중복된 에러 : {}", text);
+    void Hear(const LogRecord& record) {
+        if (record.level != LogLevel::Error || tIsForwarding) return;
+        std::string text(record.message);
+        const std::string fingerprint = ToBase64(Sha256(AsBytes(text.append(record.trace))));
+        if (!Remember(fingerprint)) return Log::Info("중복된 에러 : {}", record.message);
 
-        _isForwarding = true;
-        if (const Callback callBack = GetCallback()) Log::Guarded([&] { callBack(text, stackTrace); });
-        _isForwarding = false;
+        const Callback callBack = GetCallback();
+        if (!callBack) return;
+        tIsForwarding = true;
+        Log::Guarded([&] { callBack(record.message, record.trace); });
+        tIsForwarding = false;
+    }
+
+    bool Remember(const std::string& fingerprint) {
+        const std::scoped_lock lock(_mutex);
+        return _loggedErrorHashes.insert(fingerprint).second;
     }
 
     void SetCallback(Callback callBack) {
-        const std::scoped_lock lock(_callBackMutex);
+        const std::scoped_lock lock(_mutex);
         _callBack = std::move(callBack);
     }
 
     Callback GetCallback() {
-        const std::scoped_lock lock(_callBackMutex);
+        const std::scoped_lock lock(_mutex);
         return _callBack;
     }
 
-    std::mutex _callBackMutex;
+    std::mutex _mutex;  // Held for no call of the callback, which may log or wait for threads that do.
     Callback _callBack;
-
-    // Only `Hear` touches these two, and the log delivers one message at a time.
     std::set<std::string> _loggedErrorHashes;
-    bool _isForwarding = false;
 
     std::list<LogListener> _listeners;  // Last, so that no message arrives while the rest goes.
 };
