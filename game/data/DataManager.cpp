@@ -10,6 +10,13 @@ namespace {
 
 constexpr double kSaveInterval = 60;
 
+/// The scene's T. While the app quits, each manager stops answering once it has heard of it, in the order of the scene;
+/// the save that the quit writes must not depend on that order, so it looks in the scene itself.
+template <class T>
+T* Present() {
+    return App::Current().IsQuitting() ? World::Current().FindFirst<T>() : T::Instance();
+}
+
 }  // namespace
 
 void DataManager::Initialize() {
@@ -20,8 +27,8 @@ void DataManager::Initialize() {
 }
 
 void DataManager::SaveData() {
-    if (!_isInitialized || !GameManager::Instance()) return;
-    const BaseTutorialManager* tutorial = BaseTutorialManager::Instance();
+    if (!_isInitialized || !Present<GameManager>()) return;
+    const BaseTutorialManager* tutorial = Present<BaseTutorialManager>();
     if (!tutorial || tutorial->IsPlayingTutorial()) return;
 
     // A copy, because a tutorial group may begin before the frame ends, and nothing that it does may be saved yet.
@@ -76,7 +83,7 @@ void DataManager::OnAppPause(bool isPaused) {
 }
 
 void DataManager::OnDestroy() {
-    // Quitting has saved already, while the other managers still answered.
+    // Quitting has saved already, while the scene was whole.
     if (!App::Current().IsQuitting()) SaveAndRest();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/app/Time.h"
@@ -154,6 +155,43 @@ TEST(Saving, AFailureOfAnyStepIsLoggedAndLeavesAWholeSave) {
         EXPECT_EQ(GoldOnDisk(), 1);
     }
     game.GetApp().Data().SetFaults({});
+}
+
+TEST(Saving, QuittingSavesWhateverTheOrderOfTheManagersInTheScene) {
+    constexpr std::string_view kData = "  - {name: DataManager, components: {DataManager: }}\n";
+    constexpr std::string_view kTutorial = "  - {template: Tutorial/Tutorial}\n";
+    struct Case {
+        const char* order;
+        std::function<void(std::string& scene)> rearrange;
+    };
+    const auto take = [](std::string& scene, std::string_view line) {
+        const std::size_t at = scene.find(line);
+        ASSERT_NE(at, std::string::npos) << line;
+        scene.erase(at, line.size());
+    };
+    const Case cases[] = {
+        {"as shipped", [](std::string&) {}},
+        {"the save's manager last", [&](std::string& scene) { take(scene, kData), scene.append(kData); }},
+        {"the tutorial's manager first",
+         [&](std::string& scene) { take(scene, kTutorial), scene.insert(scene.find("  - "), kTutorial); }},
+    };
+    for (const Case& c : cases) {
+        const TempFolder folder;
+        const fs::path content = CopyOfContent(folder);
+        const fs::path main = content / "templates/Scenes/Main.yaml";
+        std::string scene = ReadContentFile(main);
+        c.rearrange(scene);
+        std::ofstream(main) << scene;
+
+        TestApp app({.contentDir = content});
+        PutSave(app.GetApp().Data(), Restaurant::SaveWith(1));
+        StartGame();
+        ASSERT_TRUE(app.RunUntil([] { return CoreDB().OngoingDB.GetCurrentMap(); }, 10)) << c.order;
+        app.Step();
+        CoreDB().ItemDB.IncreaseItem(kGold, 4);
+        app.GetApp().Quit();
+        EXPECT_EQ(GoldOnDisk(), 5) << c.order;
+    }
 }
 
 TEST(Saving, ADamagedSaveIsKeptAsideAndTheGameStartsFresh) {
