@@ -129,6 +129,21 @@ TEST(Saving, WhileALessonPlaysOnlyAForcedSaveIsWritten) {
     EXPECT_EQ(GoldOnDisk(), 2);
 }
 
+TEST(Saving, WithoutATutorialManagerOnlyAForcedSaveIsWritten) {
+    Restaurant game(Restaurant::SaveWith(1));
+    game.Step();
+    BaseTutorialManager::Instance()->DestroyComponent();
+    game.Step();
+    CoreDB().ItemDB.IncreaseItem(kGold, 1);
+    DataManager::Instance()->SaveData();
+    game.Step();
+    EXPECT_EQ(GoldOnDisk(), 1);
+
+    DataManager::Instance()->ForceSaveData();
+    EXPECT_EQ(GoldOnDisk(), 2);
+    EXPECT_THAT(game.TakeErrors(), testing::Each(HasSubstr("BaseTutorialManager")));
+}
+
 TEST(Saving, TheRequestsOfOneFrameAreOneWriteOfTheStateLastAskedFor) {
     Restaurant game(Restaurant::SaveWith(1));
     game.Step();
