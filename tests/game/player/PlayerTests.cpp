@@ -9,6 +9,7 @@
 #include "game/data/tables/StatusDatatable.h"
 #include "game/data/tables/UpgradeDatatable.h"
 #include "game/diving/DivingMapController.h"
+#include "game/diving/ProjectileObject.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerManager.h"
 #include "game/shell/assets/FactoryManager.h"
@@ -239,6 +240,21 @@ TEST_F(PlayerCat, HitsASmallTargetInEveryDirection) {
         EXPECT_TRUE(game.RunUntil([&] { return !target.hits.empty(); }, 1.1)) << degrees;
         target.Object().Destroy();
         game.Step();
+    }
+}
+
+TEST_F(PlayerCat, ShootsAlongPlusXAtATargetRightOnTopOfIt) {
+    Dive();
+    Target({0, 0});
+    ASSERT_TRUE(game.RunUntil([] { return !World::Current().FindAll<ProjectileObject>(Search::Active).empty(); }, 1));
+    game.Run(0.3);
+    const Vec2 cat = Player().GetPositionVec2();
+    const std::vector<ProjectileObject*> shots = World::Current().FindAll<ProjectileObject>(Search::Active);
+    ASSERT_FALSE(shots.empty());
+    for (const ProjectileObject* shot : shots) {
+        const Vec2 fromCat = shot->GetTransform().Position2D() - cat;
+        EXPECT_GT(fromCat.x, 3);
+        EXPECT_LT(std::abs(fromCat.y), 1);
     }
 }
 
