@@ -194,6 +194,20 @@ TEST_F(Creature, DiesOnceFliesToTheCatWithoutBitingAndDropsOnArrival) {
     EXPECT_LT(Distance(fish.GetTransform().Position(), home), 0.01f);
 }
 
+TEST_F(Creature, TakenAgainInTheMiddleOfItsDeathItStaysWhereItIsPut) {
+    auto& fish = Spawn({.engage = 0, .exit = 0}, {4, 0});
+    // Stunned, then on its flight to the cat.
+    for (const double moment : {0.2, 0.7}) {
+        Hit(fish, 10);
+        sea.Run(moment);
+        sea.TakeAgain();
+        Revive(fish, {8, 0});
+        sea.Run(1);
+        EXPECT_LT(Distance(fish.GetTransform().Position(), home), 0.01f) << moment;
+        EXPECT_EQ(fish.GetSpriteRenderer().color, Color::White()) << moment;
+    }
+}
+
 TEST_F(Creature, DropsOnceHoweverOftenTheDeathIsExited) {
     Enemy::AI::FsmDie death;
     death.Enter(Spawn({}, {8, 0}), {});

@@ -43,6 +43,7 @@ Task<> FsmDie::OnExecute(CancellationToken token) {
     EndStun();
 
     const Tween flight = FlyToCat();
+    // Cancelled when its pool takes the body back; left flying, it would drag the body's next creature to the cat.
     token.OnCancel([flight] { flight.Kill(); });
     co_await flight.Finished(token);
 }
