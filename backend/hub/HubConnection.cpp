@@ -64,7 +64,8 @@ void HubConnection::OpenSocket() {
                 if (self->_epoch == epoch) self->SocketEnded(error);
             },
     };
-    _socket = WebSocket::Open(*_queue, *_address, _options.rootCertificates, std::move(listener));
+    _socket =
+        WebSocket::Open(*_queue, *_address, _options.rootCertificates, _options.closeTimeout, std::move(listener));
     After(_options.connectTimeout, [](HubConnection& hub) {
         if (hub._state == Connecting || hub._state == Reconnecting) hub.Lost("Connecting to the hub timed out.");
     });
@@ -94,7 +95,7 @@ void HubConnection::Receive(std::string_view bytes) {
             Log::Guarded([&] { Handle(*message); });
         }
     } catch (const FormatError& breach) {
-        End(breach.what());
+        End(breach.what(), WebSocket::ProtocolError);
     }
 }
 
@@ -170,8 +171,8 @@ void HubConnection::Lost(const std::string& reason) {
     Log::Guarded([&] { OnReconnecting(*this, reason); });
 }
 
-void HubConnection::End(const std::optional<std::string>& error) {
-    DropSocket();
+void HubConnection::End(const std::optional<std::string>& error, WebSocket::CloseCode closeCode) {
+    DropSocket(closeCode);
     _state = Closed;
     const std::string reason = error.value_or("The hub was closed.");
     FailInvocations(reason);
@@ -182,9 +183,9 @@ void HubConnection::End(const std::optional<std::string>& error) {
     for (const auto& closed : std::exchange(_closing, {})) Log::Guarded([&] { closed.Resolve(); });
 }
 
-void HubConnection::DropSocket() {
+void HubConnection::DropSocket(WebSocket::CloseCode closeCode) {
     ++_epoch;
-    if (const auto socket = std::exchange(_socket, {}).lock()) socket->Abort();
+    if (const auto socket = std::exchange(_socket, {}).lock()) socket->Close(closeCode);
 }
 
 void HubConnection::FailInvocations(const std::string& reason) {

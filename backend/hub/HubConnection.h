@@ -11,13 +11,12 @@
 #include "backend/hub/DeliveryThread.h"
 #include "backend/hub/HubAddress.h"
 #include "backend/hub/HubProtocol.h"
+#include "backend/hub/WebSocket.h"
 #include "backend/support/Guarded.h"
 #include "backend/support/Multicast.h"
 #include "backend/support/Pending.h"
 
 namespace saltpaw::hub {
-
-class WebSocket;
 
 /// A failed connect or invocation.
 class HubError : public std::runtime_error {
@@ -44,7 +43,8 @@ struct HubOptions {
 ///
 /// A hub connects once, and ends with exactly one of two events. OnClosed follows an orderly close by either side.
 /// OnError follows a failed first connect, a breach of the protocol, a server that closes with an error and forbids
-/// reconnecting, and a reconnect policy that has run out.
+/// reconnecting, and a reconnect policy that has run out. However it ends, the hub finishes the WebSocket's closing
+/// handshake when the socket is still open.
 class HubConnection final : public std::enable_shared_from_this<HubConnection> {
 public:
     /// A hub without an address fails to connect.
@@ -99,8 +99,8 @@ private:
 
     void SocketEnded(const std::optional<std::string>& error);
     void Lost(const std::string& reason);
-    void End(const std::optional<std::string>& error);
-    void DropSocket();
+    void End(const std::optional<std::string>& error, WebSocket::CloseCode closeCode = WebSocket::NormalClosure);
+    void DropSocket(WebSocket::CloseCode closeCode = WebSocket::NormalClosure);
     void FailInvocations(const std::string& reason);
 
     /// Runs `step` after `delay`, unless the present socket has been dropped by then.

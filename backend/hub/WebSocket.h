@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -12,8 +14,13 @@
 namespace saltpaw::hub {
 
 /// A binary WebSocket client over TCP or TLS, used on its delivery thread only. It keeps itself alive until it ends.
+/// Every frame it sends has a masking key of its own, and every connection a key of its own, from the system's
+/// cryptographic source.
 class WebSocket {
 public:
+    /// Status codes of the closing handshake.
+    enum CloseCode : std::uint16_t { NormalClosure = 1000, ProtocolError = 1002 };
+
     struct Listener {
         std::function<void()> opened;
         std::function<void(std::string_view bytes)> received;  ///< A stream of bytes: message bounds are not kept.
@@ -21,17 +28,20 @@ public:
     };
 
     /// Starts connecting. TLS checks the certificate against `rootCertificates` (PEM; the system's when empty), and
-    /// checks the host name.
+    /// checks the host name. A closing handshake waits `closeTimeout` at most for the server.
     static std::weak_ptr<WebSocket> Open(DeliveryQueue& queue, const HubAddress& address,
-                                         const std::string& rootCertificates, Listener listener);
+                                         const std::string& rootCertificates,
+                                         std::chrono::steady_clock::duration closeTimeout, Listener listener);
 
     virtual ~WebSocket() = default;
 
     /// Queues one message. A peer that lets too many pile up ends the socket.
     virtual void Send(std::string message) = 0;
 
-    /// Sends what is queued, then the closing handshake.
-    virtual void Close() = 0;
+    /// Sends what is queued, then the closing handshake with `code`, and leaves the server to end the connection; the
+    /// socket ends it itself once `closeTimeout` has passed. The listener hears of the end when the server has
+    /// answered. Before the WebSocket is open, this is Abort.
+    virtual void Close(CloseCode code = NormalClosure) = 0;
 
     /// Drops the connection at once, without a word to the listener.
     virtual void Abort() = 0;

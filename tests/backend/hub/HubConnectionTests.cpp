@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "backend/hub/HubConnection.h"
 #include "backend/realtime/Contracts.h"
 #include "tests/backend/support/Journal.h"
@@ -103,22 +105,49 @@ TEST_F(HubClient, ReconnectsAsOftenAsItsPolicyAllowsInEachOutage) {
 }
 
 TEST_F(HubClient, EndsAsTheServerTellsItOrWhenItBreaksTheProtocol) {
-    const std::pair<std::string, const char*> cases[] = {
-        {ReferenceFrame("close") + ReferenceFrame("close_allow_reconnect"), "~closed"},
-        {ReferenceFrame("close_forbid_reconnect"), "~error"},
-        {FromHex("03 C1 C1 C1"), "~error"},
-        {WithLengthPrefix(std::string(kMaxMessageSize + 1, 'x')).substr(0, 1000), "~error"},
-        {WithLengthPrefix(std::string(100'000, '\x91')), "~error"},
+    options.closeTimeout = 50ms;
+    const std::tuple<std::string, const char*, int> cases[] = {
+        {ReferenceFrame("close") + ReferenceFrame("close_allow_reconnect"), "~closed", 1000},
+        {ReferenceFrame("close_forbid_reconnect"), "~error", 1000},
+        {FromHex("03 C1 C1 C1"), "~error", 1002},
+        {WithLengthPrefix(std::string(kMaxMessageSize + 1, 'x')).substr(0, 1000), "~error", 1002},
+        {WithLengthPrefix(std::string(100'000, '\x91')), "~error", 1002},
     };
-    for (const auto& [bytes, event] : cases) {
+    for (const auto& [bytes, event, closeCode] : cases) {
         HubPeer peer = Connect();
         peer.Send(bytes);
         EXPECT_EQ(events.Take(1), Lines{event});
+        // The closing handshake, and then the client ends the connection, since this server does not.
+        EXPECT_EQ(peer.Receive(), std::nullopt);
+        EXPECT_EQ(peer.CloseCode(), closeCode);
         EXPECT_TRUE(peer.WaitForEnd());
     }
     HubPeer peer = Connect();
     peer.SendClose(1000);
     EXPECT_EQ(events.Take(1), Lines{"~closed"});
+    EXPECT_EQ(peer.Receive(), std::nullopt);
+    EXPECT_EQ(peer.CloseCode(), 1000);
+}
+
+TEST_F(HubClient, MasksEveryFrameAndOpensEveryConnectionWithKeysOfTheirOwn) {
+    options.pingInterval = 1ms;
+    std::set<std::string> keys;
+    for (int connection = 0; connection < 5; ++connection) {
+        HubPeer peer = Connect();
+        // Sixteen random bytes, in base64.
+        EXPECT_TRUE(peer.Key().size() == 24 && peer.Key().ends_with("==")) << peer.Key();
+        keys.insert(peer.Key());
+        if (connection == 0) {
+            while (peer.Masks().size() < 120) peer.Receive();
+            const std::set<std::string> masks(peer.Masks().begin(), peer.Masks().end());
+            EXPECT_EQ(masks.size(), peer.Masks().size());
+        }
+        const auto closed = hub->CloseAsync();
+        EXPECT_TRUE(peer.WaitForEnd());
+        closed.Get();
+        EXPECT_EQ(events.Take(1), Lines{"~closed"});
+    }
+    EXPECT_EQ(keys.size(), 5u);
 }
 
 TEST_F(HubClient, SaysGoodbyeWhenItIsClosed) {

@@ -21,10 +21,13 @@ struct Silence : std::runtime_error {
     Silence() : std::runtime_error("The client stayed silent.") {}
 };
 
-std::string AcceptKey(const std::string& request) {
+std::string KeyOf(const std::string& request) {
     const std::string header = "Sec-WebSocket-Key: ";
-    const std::string text =
-        request.substr(request.find(header) + header.size(), 24) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
+    return request.substr(request.find(header) + header.size(), 24);
+}
+
+std::string AcceptKey(const std::string& request) {
+    const std::string text = KeyOf(request) + "258EAFA5-E914-47DA-95CA-C5AB0DC85B11";
     unsigned char digest[SHA_DIGEST_LENGTH];
     EVP_Digest(text.data(), text.size(), digest, nullptr, EVP_sha1(), nullptr);
     unsigned char encoded[32];
@@ -52,16 +55,22 @@ HubPeer::HubPeer(BIO* connection) : _connection(connection, BIO_free_all) {
           AcceptKey(_request) + "\r\n\r\n");
 }
 
+std::string HubPeer::Key() const {
+    return KeyOf(_request);
+}
+
 std::optional<std::string> HubPeer::Receive() {
     const std::string head = Read(2);
+    if (!(head[1] & 0x80)) throw std::runtime_error("The client sent a frame without a mask.");
     std::size_t size = head[1] & 0x7F;
     if (size >= 126) {
         for (const unsigned char byte : Read(std::exchange(size, 0) == 126 ? 2 : 8)) size = size << 8 | byte;
     }
-    const std::string mask = Read(4);
+    const std::string mask = _masks.emplace_back(Read(4));
     std::string payload = Read(size);
     for (std::size_t i = 0; i < size; ++i) payload[i] ^= mask[i % 4];
     if ((head[0] & 0x0F) != 8) return payload;
+    if (size >= 2) _closeCode = static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
     SendFrame(0x88, payload);
     return std::nullopt;
 }

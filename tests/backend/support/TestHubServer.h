@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/backend/support/TestCertificate.h"
 
@@ -19,8 +20,19 @@ public:
     /// The HTTP request that opened the WebSocket.
     const std::string& Request() const { return _request; }
 
-    /// The next message; none for the closing handshake, which it answers.
+    /// The Sec-WebSocket-Key of the request.
+    std::string Key() const;
+
+    /// The next message; none for the closing handshake, which it answers. Throws for a frame that the client did not
+    /// mask.
     std::optional<std::string> Receive();
+
+    /// The masking keys of the frames received so far, four bytes each.
+    const std::vector<std::string>& Masks() const { return _masks; }
+
+    /// The status code of the client's close frame; none before it, or if it had none.
+    std::optional<int> CloseCode() const { return _closeCode; }
+
     void Send(const std::string& message) { SendFrame(0x82, message); }
     void SendClose(int code);
 
@@ -35,6 +47,8 @@ private:
 
     std::unique_ptr<bio_st, void (*)(bio_st*)> _connection;
     std::string _request;
+    std::vector<std::string> _masks;
+    std::optional<int> _closeCode;
 };
 
 /// Listens on a free port of the loopback address.
