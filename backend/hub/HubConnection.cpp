@@ -161,7 +161,11 @@ void HubConnection::SocketEnded(const std::optional<std::string>& error) {
 void HubConnection::Lost(const std::string& reason) {
     const auto& policy = _options.reconnectPolicy;
     const auto delay = _reconnectAttempt < policy.size() ? policy[_reconnectAttempt] : std::nullopt;
-    if (_state == Connecting || !delay) return End(reason);
+    if (_state == Connecting) return End(reason);
+    if (!delay) {
+        Log::Info("The hub stops reconnecting: {}", reason);
+        return End(std::nullopt);
+    }
 
     ++_reconnectAttempt;
     DropSocket();

@@ -41,10 +41,10 @@ struct HubOptions {
 /// One connection to a SignalR hub, straight over a WebSocket with no negotiation. Its operations may be called on any
 /// thread; its events, client methods and continuations run on its delivery thread. Hold it in a shared_ptr.
 ///
-/// A hub connects once, and ends with exactly one of two events. OnClosed follows an orderly close by either side.
-/// OnError follows a failed first connect, a breach of the protocol, a server that closes with an error and forbids
-/// reconnecting, and a reconnect policy that has run out. However it ends, the hub finishes the WebSocket's closing
-/// handshake when the socket is still open.
+/// A hub connects once, and ends with exactly one of two events. OnClosed follows an orderly close by either side, and
+/// a lost connection that the reconnect policy gives up on, so that whoever holds the hub may start afresh. OnError
+/// follows a failed first connect, a breach of the protocol, and a server that closes with an error and forbids
+/// reconnecting. However it ends, the hub finishes the WebSocket's closing handshake when the socket is still open.
 class HubConnection final : public std::enable_shared_from_this<HubConnection> {
 public:
     /// A hub without an address fails to connect.

@@ -15,7 +15,7 @@ constexpr int kFailuresPerExceptionAction = 10;
 constexpr double kSecondsBeforeClosingAfterFailure = 1;
 constexpr double kSecondsBetweenConnects = 2;
 
-hub::HubOptions GameHubOptions() {
+hub::HubOptions DefaultHubOptions() {
     hub::HubOptions options;
     options.reconnectPolicy.assign(kReconnectAttempts, kReconnectDelay);
     options.reconnectPolicy.emplace_back();
@@ -36,7 +36,7 @@ std::optional<std::string> FailureOf(const std::function<void()>& step) {
 
 }  // namespace
 
-RealTimeNetworkBase::RealTimeNetworkBase() : _scheduler(PerApp<HubScheduler>()) {
+RealTimeNetworkBase::RealTimeNetworkBase() : GameHubOptions(DefaultHubOptions()), _scheduler(PerApp<HubScheduler>()) {
     // Notifications reach these from the delivery thread, where they could not be made.
     saltpaw::Network::Logic::EventHandler::Instance();
     saltpaw::Network::Logic::NoticeHandler::Instance();
@@ -98,7 +98,7 @@ std::optional<hub::HubAddress> RealTimeNetworkBase::Uri() const {
 
 void RealTimeNetworkBase::SetupHub() {
     const std::lock_guard lock(_mutex);
-    _gameHub = std::make_shared<hub::HubConnection>(_scheduler.Queue(), _uri, GameHubOptions());
+    _gameHub = std::make_shared<hub::HubConnection>(_scheduler.Queue(), _uri, GameHubOptions.Get());
     _gameHub->OnConnected += std::bind_front(&RealTimeNetworkBase::OnConnected, this);
     _gameHub->OnError += std::bind_front(&RealTimeNetworkBase::OnError, this);
     _gameHub->OnClosed += std::bind_front(&RealTimeNetworkBase::OnClosed, this);

@@ -80,6 +80,10 @@ public:
     Multicast<> PacketNotifySubscriptionAction;  ///< Runs for every new hub: the place to call AddNotification.
     Guarded<std::function<std::string()>> GetJWTAction{[] { return std::string(); }};
 
+    /// The options of each new hub. Their reconnect policy makes 30 attempts a second apart; when it gives up, the hub
+    /// closes and the reconnect loop takes over.
+    Guarded<hub::HubOptions> GameHubOptions;
+
 protected:
     RealTimeNetworkBase();
 

@@ -85,7 +85,7 @@ TEST_F(HubClient, PingsAndGivesUpOnASilentServer) {
     Open();
     HubPeer silent = server.Accept();
     silent.Send(ReferenceFrame("on_notice").substr(0, 20));
-    EXPECT_EQ(events.Take(2), (Lines{"~connected", "~error"}));
+    EXPECT_EQ(events.Take(2), (Lines{"~connected", "~closed"}));
     EXPECT_TRUE(silent.WaitForEnd());
 }
 
@@ -99,7 +99,8 @@ TEST_F(HubClient, ReconnectsAsOftenAsItsPolicyAllowsInEachOutage) {
     peer.Send(ReferenceFrame("close_allow_reconnect"));
     server.AcceptWebSocket().Drop();
     server.AcceptWebSocket().Drop();
-    EXPECT_EQ(events.Take(2), (Lines{"~reconnecting", "~error"}));
+    // Giving up is a close, after which whoever holds the hub may start afresh.
+    EXPECT_EQ(events.Take(2), (Lines{"~reconnecting", "~closed"}));
     EXPECT_EQ(hub->State(), ConnectionStates::Closed);
     EXPECT_FALSE(server.HasCaller());
 }

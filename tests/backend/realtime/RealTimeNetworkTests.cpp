@@ -18,6 +18,7 @@ namespace {
 using namespace Kestrov::Network::RealTime::Integration;
 using namespace Network::Logic;
 using namespace Network::RealTime::Packets;
+using namespace std::chrono_literals;
 
 class RealTimeNetwork : public testing::Test {
 protected:
@@ -201,6 +202,22 @@ TEST_F(RealTimeNetwork, AfterTheServerClosesItTriesEveryTwoSecondsOfGameTime) {
     const HubPeer peer = AcceptJoin();
     EXPECT_EQ(Calls(), (Lines{"~subscribe", "~pre-join", "joined", "reconnected", "event"}));
     EXPECT_EQ(log.Count("~Connection is established."), 1);
+}
+
+TEST_F(RealTimeNetwork, ComesBackByItselfAfterAnOutageLongerThanTheHubsOwnReconnects) {
+    network.GameHubOptions.Edit([](hub::HubOptions& options) { options.reconnectPolicy = {10ms, 10ms, std::nullopt}; });
+    ConnectAndJoin().Drop();
+    // The outage outlasts the hub's two attempts and the first of the loop's.
+    for (int attempt = 0; attempt < 3; ++attempt) server.AcceptWebSocket().Drop();
+    WaitForLog("Failed to connect to the server. Retry after 2 seconds...");
+    EXPECT_EQ(app.TakeErrors().size(), 1u);
+    EXPECT_EQ(Calls(), (Lines{"reconnecting", "reconnect failed"}));
+    EXPECT_FALSE(network.isConnected());
+
+    RunGameTime(2.5);
+    const HubPeer peer = AcceptJoin();
+    EXPECT_EQ(Calls(), (Lines{"~pre-join", "joined", "reconnected", "event"}));
+    EXPECT_TRUE(network.isConnected());
 }
 
 TEST_F(RealTimeNetwork, ConnectAndShutdownEachEndAWaitingReconnectLoop) {
