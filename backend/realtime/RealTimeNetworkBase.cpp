@@ -75,6 +75,7 @@ void RealTimeNetworkBase::Connect(Action startConnectedCallback, Action startCon
 void RealTimeNetworkBase::Close() {
     const std::lock_guard lock(_mutex);
     _isSelfDisConnected = true;
+    MarkDisconnected();
     if (_gameHub) _gameHub->CloseAsync();
 }
 
@@ -191,7 +192,9 @@ void RealTimeNetworkBase::OnError(hub::HubConnection& hub, const std::string& er
 void RealTimeNetworkBase::OnClosed(hub::HubConnection& hub) {
     Log::Info("disconnected from the server.");
     const std::lock_guard lock(_mutex);
-    if (IsCurrent(hub)) InitializeClientAsync();
+    if (!IsCurrent(hub)) return;
+    MarkDisconnected();
+    InitializeClientAsync();
 }
 
 void RealTimeNetworkBase::OnReconnected(hub::HubConnection& hub) {
@@ -205,6 +208,13 @@ void RealTimeNetworkBase::OnReconnecting(hub::HubConnection& hub, const std::str
     Log::Info("서버에 다시 연결 중입니다.");
     Log::Info("{}", message);
     if (IsCurrent(hub)) MainThreadDispatcher::Enqueue([this] { _reconnectingCallback(); });
+}
+
+void RealTimeNetworkBase::MarkDisconnected() {
+    // At once, and again behind the callbacks already queued for the main thread, which may say connected. Without a
+    // dispatcher there are none.
+    isConnect = false;
+    std::ignore = FailureOf([this] { MainThreadDispatcher::Enqueue([this] { isConnect = false; }); });
 }
 
 bool RealTimeNetworkBase::IsCurrent(const hub::HubConnection& hub) const {

@@ -33,7 +33,7 @@ public:
                  Action reconnectedCallback = {}, Action reconnectFailCallback = {}, Action reconnectingCallback = {},
                  JoinAction joinCompleteCallback = {}, Action preJoinCallback = {}, Action exceptionFailAction = {});
 
-    /// Begins closing the hub; its closing starts no reconnect loop.
+    /// Begins closing the hub; its closing starts no reconnect loop. From now on isConnected says false.
     void Close();
     void CloseOnQuit() { Close(); }
 
@@ -62,6 +62,7 @@ public:
             TypeName(typeid(named)), [notification](const auto& notify) { notification->Notification(notify); });
     }
 
+    /// True from a connect or reconnect until the hub is lost, fails or closes.
     bool isConnected() const { return isConnect; }
     hub::ConnectionStates ConnectionState() const;
     std::shared_ptr<hub::HubConnection> GameHub() const;
@@ -95,6 +96,7 @@ private:
     Pending<> SendJoin(bool reconnect);
     void AnnounceConnection(const hub::HubConnection& hub);
     void FailConnectedStep(const std::string& message);
+    void MarkDisconnected();
     void TryToConnect(const Promise<>& finished, unsigned connectCount);
 
     /// Recursive, because PacketNotifySubscription runs under it and calls back in.

@@ -220,6 +220,24 @@ TEST_F(RealTimeNetwork, ComesBackByItselfAfterAnOutageLongerThanTheHubsOwnReconn
     EXPECT_TRUE(network.isConnected());
 }
 
+TEST_F(RealTimeNetwork, SaysItIsNotConnectedOnceTheHubIsClosed) {
+    const std::function<void(HubPeer&)> closings[] = {
+        [this](HubPeer&) { network.Close(); },
+        [](HubPeer& peer) { peer.Send(ReferenceFrame("close")); },
+    };
+    int round = 0;
+    for (const auto& close : closings) {
+        network.Connect(calls.Note("connected"));
+        HubPeer peer = AcceptJoin();
+        // Before the main thread has run what the connection queued for it.
+        close(peer);
+        EXPECT_TRUE(peer.WaitForEnd());
+        WaitForLog("disconnected from the server.", ++round);
+        Calls();
+        EXPECT_FALSE(network.isConnected()) << round;
+    }
+}
+
 TEST_F(RealTimeNetwork, ConnectAndShutdownEachEndAWaitingReconnectLoop) {
     Connect();
     for (const int round : {1, 2}) {
