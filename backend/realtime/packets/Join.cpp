@@ -32,6 +32,8 @@ Pending<> Join::Send(bool reconnect, Callback joinCompleteCallback) try {
                                       .OsTypeCode = network.OsType(),
                                       .Jwt = network.GetJWT().value_or("")};
     return PacketBase::Send(network.GameHub().get(), request, [reconnect, joinCompleteCallback](const Answer& answer) {
+        // The states reach their updaters one step later, from the handlers' own steps. Notifications take as many
+        // steps, which keeps both in the order they arrived.
         MainThreadDispatcher::Enqueue([=] {
             if (answer) Apply(*answer, reconnect, joinCompleteCallback);
         });

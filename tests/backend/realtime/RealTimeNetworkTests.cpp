@@ -29,6 +29,7 @@ protected:
 
         const auto event = std::make_shared<NewEventUpdater>();
         event->ActivateAction += calls.Note("event");
+        event->DeactivateAction += calls.Note("event off");
         EventHandler::Instance().Add("DoubleGold", event);
         const auto line = std::make_shared<NoticeLineUpdater>();
         line->ActivateAction += calls.Note("line");
@@ -139,6 +140,24 @@ TEST_F(RealTimeNetwork, JoinsAndThenPassesOnEventsAndNotices) {
     const auto& policy = network.GameHub()->Options().reconnectPolicy;
     EXPECT_EQ(std::ranges::count(policy, std::optional<hub::HubOptions::Duration>(1000)), 30);
     EXPECT_TRUE(policy.size() == 31 && !policy.back());
+}
+
+TEST_F(RealTimeNetwork, StatesReachTheirUpdatersInTheOrderTheyArrived) {
+    const std::string notifications =
+        Frame(R"([1, {}, null, "OnEventState", [{"EventState": {"EventCode": "DoubleGold", "Active": false}}]])") +
+        ReferenceFrame("on_notice");
+    const std::pair<std::string, Lines> cases[] = {
+        {ReferenceFrame("join_completion") + notifications,
+         {"~pre-join", "joined", "connected", "event", "line", "popup off", "event off", "popup"}},
+        {notifications + ReferenceFrame("join_completion"),
+         {"~pre-join", "joined", "connected", "event off", "popup", "event", "line", "popup off"}},
+    };
+    Connect();
+    for (const auto& [bytes, expected] : cases) {
+        const HubPeer peer = AcceptJoin(bytes);
+        EXPECT_EQ(Calls(), expected);
+        network.Connect();
+    }
 }
 
 TEST_F(RealTimeNetwork, CountsAsConnectedHoweverTheJoinEnds) {
