@@ -12,13 +12,19 @@ std::uint64_t RandomSource::Next() {
     return bits ^ bits >> 31;
 }
 
+namespace {
+
+// 24 bits: as many as a float holds exactly between 0 and 1.
+constexpr std::uint64_t kBits = (1 << 24) - 1;
+
+}  // namespace
+
 float RandomSource::Value() {
-    constexpr std::uint64_t kSteps = (1 << 24) - 1;
-    return static_cast<float>(Next() & kSteps) / kSteps;
+    return static_cast<float>(Next() & kBits) / (kBits + 1);
 }
 
 float RandomSource::Range(float min, float max) {
-    return std::lerp(min, max, Value());
+    return std::lerp(min, max, static_cast<float>(Next() & kBits) / kBits);
 }
 
 int RandomSource::Range(int min, int end) {

@@ -13,9 +13,9 @@ public:
     explicit RandomSource(std::uint64_t seed = 0) : _state(seed) {}
 
     std::uint64_t Next();
-    /// From 0 to 1, both included.
+    /// From 0 to 1, 1 excluded: a fraction, or a point on a cycle.
     float Value();
-    /// From `min` to `max`, both included.
+    /// From `min` to `max`, both included, so `Range(0.0f, 1.0f)` is the draw from 0 to 1 that may give 1.
     float Range(float min, float max);
     /// From `min` to `end` - 1; `min` when there is nothing between them.
     int Range(int min, int end);

@@ -28,7 +28,7 @@ Task<> FsmIdle::OnExecute(CancellationToken token) {
     while (true) {
         co_await NextFrame(token);
         if (!IsInView(Position())) continue;
-        co_await (Random::Value() > 0.5f ? Idle(token) : Patrol(token));
+        co_await (Random::Range(0.0f, 1.0f) > 0.5f ? Idle(token) : Patrol(token));
         if (IsEngaged()) co_return owner->OnEngage(true);
     }
 }

@@ -40,7 +40,7 @@ Vec3 CustomerControlSystem::GetDestination(NpcCustomer& customer) {
         _usingPickupPoints[point] = &customer;
         return point->Position();
     }
-    return Lerp(pickupPoints.front()->Position(), pickupPoints.back()->Position(), Random::Value());
+    return Lerp(pickupPoints.front()->Position(), pickupPoints.back()->Position(), Random::Range(0.0f, 1.0f));
 }
 
 Vec3 CustomerControlSystem::GetServePoint() const {
