@@ -42,10 +42,9 @@ public:
         }
     }
 
-    /// Never null: with no pool at all it is a bare object that carries the component.
+    /// Never null: with no pool at all it is a bare object that carries the component. An unknown id is logged once.
     TemplateType* GetObject(Key id) {
         if (Factory* pool = GetFactory(id)) return Take(*pool);
-        ReportUnknown(id);
         if constexpr (std::is_default_constructible_v<TemplateType>) {
             return &SceneObject::Create(TypeName<TemplateType>()).template AddComponent<TemplateType>();
         }
@@ -54,7 +53,11 @@ public:
 
     /// Null when there is no pool.
     TemplateType* GetDefaultObject() { return DefaultFactory() ? Take(*DefaultFactory()) : nullptr; }
-    TemplateType* GetRandomObject() { return _allKeys.empty() ? nullptr : GetObject(Pimble::GetRandomItem(_allKeys)); }
+    /// Null, and logged, when there is no pool.
+    TemplateType* GetRandomObject() {
+        if (!Pimble::detail::CheckNotEmpty(_allKeys.size())) return nullptr;
+        return GetObject(Pimble::GetRandomItem(_allKeys));
+    }
 
     bool HasFactory(Key id) const { return factories.Contains(id); }
 

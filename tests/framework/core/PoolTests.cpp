@@ -116,13 +116,18 @@ TEST_F(Pools, AKeyThatRepeatsAnIdReplacesItsPoolAndWeighsTwiceInARandomPick) {
     EXPECT_NEAR(sevens, 400, 50);
 }
 
-TEST_F(Pools, AnEmptyLabelGivesBareObjects) {
+TEST_F(Pools, AnEmptyLabelGivesBareObjectsAndNoRandomOne) {
     FactorySystem::BaseFactoryInt<Crate> crates("Nothing");
     Fill(crates);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("label(=Nothing)")));
     EXPECT_EQ(crates.GetDefaultObject(), nullptr);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre());
+
     crates.GetObject(1)->Restore();
-    EXPECT_THAT(app.TakeErrors(), ElementsAre(HasSubstr("label(=Nothing)"), HasSubstr("id = 1"), HasSubstr("id = 1"),
-                                              "_restore is null"));
+    EXPECT_THAT(app.TakeErrors(),
+                ElementsAre("BaseFactoryInt:존재하지 않는 프리팹 ID입니다. id = 1", "_restore is null"));
+    EXPECT_EQ(crates.GetRandomObject(), nullptr);
+    EXPECT_THAT(app.TakeErrors(), ElementsAre("비어있는 list의 값을 얻으려고 듬."));
 }
 
 TEST_F(Pools, ALazySetMakesAPoolWhenItIsFirstAsked) {
