@@ -107,7 +107,9 @@ void NavAgent::Plan() {
         _corners.assign(1, _target);
     }
     _destination = _corners.back();
-    _nextCorner = 0;
+    // One that stands there already has arrived, and so has no way to go.
+    const bool isThere = _corners.size() == 1 && Distance(_at.position, _destination) <= stoppingDistance;
+    _nextCorner = isThere ? _corners.size() : 0;
     _isOffPath = false;
 }
 

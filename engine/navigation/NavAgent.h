@@ -21,7 +21,8 @@ class NavAgent final : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    /// Heads for the reachable point nearest to `target`, and has its path at once. False if it is not live.
+    /// Heads for the reachable point nearest to `target`, and has its path at once: none if it stands within the
+    /// stopping distance of that point already. False if it is not live.
     bool SetDestination(Vec3 target);
     /// That reachable point, at the object's z. Where it went live, until one is set.
     Vec3 Destination() const { return ToVec3(_destination, GetTransform().Position().z); }

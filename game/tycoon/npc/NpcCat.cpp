@@ -16,8 +16,6 @@ namespace saltpaw {
 namespace {
 
 constexpr float kStoppingDistance = 0.01f;
-/// Nearer than this, a cat lies down where it stands.
-constexpr float kNoWalk = 0.1f;
 
 SleepyDisplayUI* SleepyDisplay() {
     return Ref(UIManager::Instance())->GetUI<SleepyDisplayUI>(UIParentType::Main);
@@ -91,10 +89,7 @@ FXController* NpcCat::PlayUprightEffect(std::string_view key, Vec3 at) const {
 }
 
 void NpcCat::GotoSleep() {
-    // One that lies down where it stands has no way to walk, and a walk of no length never ends.
-    const Vec3 spot = MapController().GetSleepingPoint(*this);
-    if (Distance(Vec2(spot), GetTransform().Position2D()) < kNoWalk) return Sleep();
-    MoveTo(spot, [](NpcCat& cat) { cat.Sleep(); });
+    MoveTo(MapController().GetSleepingPoint(*this), [](NpcCat& cat) { cat.Sleep(); });
 }
 
 void NpcCat::Sleep() {

@@ -34,7 +34,12 @@ public:
 
     FsmStateType CurrentState() const { return fsmControlSystem.CurrentFsmStateType(); }
     void ChangeState(FsmStateType stateType) override { fsmControlSystem.ChangeState(stateType); }
-    /// Also in the middle of another walk. `onComplete` runs only on arrival, and finds the cat idle.
+    /// The state runs `onComplete` when it has done its work. Such a change is never dropped as a repeat.
+    void ChangeState(FsmStateType stateType, OnComplete onComplete) {
+        fsmControlSystem.ChangeState(stateType, true, std::move(onComplete));
+    }
+    /// Also in the middle of another walk. `onComplete` runs only once the cat has got there, even if this walk is
+    /// cut short after that; when the walk ends by itself, the callback finds the cat idle.
     void MoveTo(Vec3 position, OnComplete onComplete = {});
     void StopWalking();
 

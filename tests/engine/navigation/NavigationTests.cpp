@@ -58,6 +58,20 @@ TEST_F(Navigating, WalksAroundAnObstacleAtItsSpeedAndWaitsWhileStopped) {
     EXPECT_EQ(cat.Destination(), Vec3(4, 0, 2));
 }
 
+TEST_F(Navigating, OneThatStandsWhereItIsSentHasNoPathToWalk) {
+    NavAgent& cat = Walker({-4, 0, 0});
+    cat.stoppingDistance = 0.01f;
+    for (const auto& [offset, hasPath] : {std::pair(0.0f, false), {0.005f, false}, {0.05f, true}, {3.0f, true}}) {
+        SCOPED_TRACE(offset);
+        cat.SetDestination({-4, offset, 0});
+        EXPECT_EQ(cat.HasPath(), hasPath);
+        EXPECT_EQ(cat.Destination(), Vec3(-4, offset, 0));
+        ASSERT_TRUE(app.RunUntil([&] { return !cat.HasPath(); }));
+        cat.GetTransform().SetPosition({-4, 0, 0});
+        app.Step();
+    }
+}
+
 TEST_F(Navigating, AnUnreachableDestinationBecomesTheNearestReachablePoint) {
     NavAgent& cat = Walker({-4, 0, 0});
     for (const auto& [asked, reachedX] : {std::pair(Vec3(0.5f, 0, 0), 1.3f), std::pair(Vec3(14, 0, 0), 9.7f)}) {

@@ -21,18 +21,30 @@ void FsmMove::OnEnter(OnComplete onComplete) {
 }
 
 Task<> FsmMove::OnExecute(CancellationToken token) {
+    _isWalking = true;
     while (!IsArrived()) {
         const Vec3 velocity = owner->Agent().Velocity();
-        owner->PlayMovingBlend(velocity.y > kShowsItsBackFrom ? 1 : 0, SqrLength(velocity) >= kLeastSqrSpeed ? 1 : 0);
-        owner->UpdateSpriteDirection(velocity);
+        const bool isMoving = SqrLength(velocity) >= kLeastSqrSpeed;
+        owner->PlayMovingBlend(velocity.y > kShowsItsBackFrom ? 1 : 0, isMoving ? 1 : 0);
+        if (isMoving) owner->UpdateSpriteDirection(velocity);
         co_await NextFrame(token);
     }
+    _isWalking = false;
 }
 
 void FsmMove::OnExit() {
-    owner->ChangeState(FsmStateType::NpcIdle);
+    const bool isCutShort = std::exchange(_isWalking, false);
     const OnComplete onComplete = std::exchange(_onComplete, {});
-    if (onComplete && IsArrived()) onComplete(*owner);
+    if (!onComplete || !IsArrived()) return owner->ChangeState(FsmStateType::NpcIdle);
+    if (isCutShort) {
+        // The walk that cut this one short has the last word, so what the callback asks for must come first.
+        owner->ChangeState(FsmStateType::NpcIdle);
+        onComplete(*owner);
+    } else {
+        // The idle state runs it, so that it finds the cat idle also after a walk that ended in its first check,
+        // while the change that started it was still being made.
+        owner->ChangeState(FsmStateType::NpcIdle, onComplete);
+    }
 }
 
 bool FsmMove::IsArrived() const {

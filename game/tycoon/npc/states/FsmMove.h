@@ -4,7 +4,8 @@
 
 namespace saltpaw {
 
-/// Walks to the cat's destination. However the walk ends, the cat turns idle; the callback runs only if it got there.
+/// Walks to the cat's destination. However the walk ends, the cat turns idle; the callback runs only if it got there,
+/// also when another walk cuts this one short after that. A cat that stands still keeps the way it faces.
 class FsmMove final : public BaseFsm<NpcCat> {
 public:
     FsmStateType FsmType() const override { return FsmStateType::NpcMove; }
@@ -16,6 +17,7 @@ private:
     bool IsArrived() const;
 
     OnComplete _onComplete;
+    bool _isWalking = false;  ///< It has not found that it got there.
 };
 
 }  // namespace saltpaw

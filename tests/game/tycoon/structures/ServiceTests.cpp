@@ -232,10 +232,18 @@ LocalData BusySave() {
     return save;
 }
 
-/// The floor shows what was saved, coin for coin and dish for dish.
+/// How many the cashier served as the restaurant opened: the head of the line, who is at its place at once, when a
+/// dish waits for it. Such an order took the dish and left its price on the counter.
+int ServedOnEntry(Restaurant& game, const OngoingData& saved) {
+    const int served = saved.waitingCustomerCount - game.Map().GetOrderTable()->CustomerCount();
+    EXPECT_THAT(served, testing::AllOf(testing::Ge(0), testing::Le(1)));
+    return served;
+}
+
+/// The floor shows what was saved, coin for coin and dish for dish, less what was served on entry.
 void ExpectBack(Restaurant& game, const OngoingData& saved) {
-    EXPECT_EQ(game.Map().GetOrderTable()->CustomerCount(), saved.waitingCustomerCount);
-    EXPECT_EQ(game.Map().GetPickupTable()->CuisineCount(), std::ssize(saved.remainedCuisineIds));
+    const int served = ServedOnEntry(game, saved);
+    EXPECT_EQ(game.Map().GetPickupTable()->CuisineCount(), std::ssize(saved.remainedCuisineIds) - served);
     for (const auto& [id, dishes] : saved._cookingTableCuisineIds)
         EXPECT_EQ(game.At<Stove>(id).CurrentCuisineCount(), std::ssize(dishes));
     for (const auto& [id, count] : saved.dirtiedTables) EXPECT_EQ(game.At<GuestTable>(id).DirtiedChairCount(), count);
@@ -262,7 +270,7 @@ TEST(BusyService, LeavingAtAnyMomentNeitherLosesNorDoublesGold) {
             seated += table->UsingChairCount();
 
         game.LeaveAndComeBack();
-        EXPECT_EQ(Wealth(game), before + seated * Dish().tipValue);
+        EXPECT_EQ(Wealth(game), before + seated * Dish().tipValue + ServedOnEntry(game, saved) * Dish().price);
         ExpectBack(game, saved);
         tipsPaidEarly += seated;
     }
@@ -284,7 +292,7 @@ TEST(BusyService, ADiveThroughTheHatchBringsBackAllThatWasSaved) {
     };
     sea.OnLeaveEvent += [&] { owed += CoreDB().DivingGainItemDB.GetItemCount(ItemDatabase::GOLD_COIN); };
     deck.OnEnterEvent += [&] {
-        EXPECT_EQ(Wealth(game), owed);
+        EXPECT_EQ(Wealth(game), owed + ServedOnEntry(game, saved) * Dish().price);
         ExpectBack(game, saved);
         ++returns;
     };
@@ -306,7 +314,7 @@ TEST(BusyService, QuittingAtAnyMomentNeitherLosesNorDoublesGold) {
         const OngoingData saved = game->Saved();
 
         game.emplace(folder.Path());
-        EXPECT_EQ(Wealth(*game), before);
+        EXPECT_EQ(Wealth(*game), before + ServedOnEntry(*game, saved) * Dish().price);
         ExpectBack(*game, saved);
     }
     EXPECT_GT(game->Gold(), 0);
