@@ -1,7 +1,9 @@
 #pragma once
 
-#include <map>
+#include <functional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/app/Log.h"
@@ -11,11 +13,22 @@
 
 namespace saltpaw::Kestrov::DataControl {
 
-/// The rows of one table. A table in which an id repeats is filed in groups, and answers only grouped look-ups.
+/// Hashes an id; a string one also as a `std::string_view`, so that a look-up makes no string.
+struct IdHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>()(id); }
+    std::size_t operator()(int id) const { return std::hash<int>()(id); }
+};
+
+template <class TKey, class TValue>
+using IdMap = std::unordered_map<TKey, TValue, IdHash, std::equal_to<>>;
+
+/// The rows of one table. A table in which an id repeats is filed in groups, and answers only grouped look-ups. A
+/// look-up is one probe of a hash map; `DataList` keeps the table's order, and so does each group.
 template <class TKey, class TData>
 class DataContainer {
 public:
-    using Groups = std::map<TKey, std::vector<TData>, std::less<>>;
+    using Groups = IdMap<TKey, std::vector<TData>>;
 
     static DataContainer& Current() { return PerApp<DataContainer>(); }
 
@@ -33,6 +46,7 @@ public:
 
         _dataMap.clear();
         _dataMultMap.clear();
+        _dataMap.reserve(_dataList.size());
         for (const TData& row : _dataList) _dataMap.emplace(row.ID, row);
         if (_dataMap.size() == _dataList.size()) return;
         _dataMap.clear();
@@ -40,13 +54,13 @@ public:
     }
 
     const std::vector<TData>& DataList() const { return _dataList; }
-    const std::map<TKey, TData, std::less<>>& DataMap() const { return _dataMap; }
+    const IdMap<TKey, TData>& DataMap() const { return _dataMap; }
     const Groups& DataMultMap() const { return _dataMultMap; }
     bool IsDataMultMap() const { return !_dataMultMap.empty(); }
 
 private:
     std::vector<TData> _dataList;
-    std::map<TKey, TData, std::less<>> _dataMap;
+    IdMap<TKey, TData> _dataMap;
     Groups _dataMultMap;
 };
 

@@ -31,6 +31,19 @@ TEST(Tables, ARepeatedIdFilesTheWholeTableInGroups) {
     EXPECT_THAT(app.TakeErrors(), ElementsAre("This type has Multiple IDs. use FindGroup"));
 }
 
+TEST(Tables, LookUpsByIdKeepTheTablesOrderInTheListAndInEachGroup) {
+    TestApp app;
+    ContainerOf<BaitDatatable>::Current().LoadJson(
+        R"([{"ID":30,"lures0":1},{"ID":10,"lures0":2},{"ID":20,"lures0":3},{"ID":10,"lures0":4}])");
+    std::vector<int> ids;
+    for (const BaitDatatable& row : Baits::FindAll()) ids.push_back(row.ID);
+    EXPECT_THAT(ids, ElementsAre(30, 10, 20, 10));
+    ASSERT_EQ(Baits::FindGroup(10).size(), 2u);
+    EXPECT_THAT(Baits::FindGroup(10)[0].lures, ElementsAre(2));
+    EXPECT_THAT(Baits::FindGroup(10)[1].lures, ElementsAre(4));
+    EXPECT_THAT(Baits::FindIntIDGroupAll().at(30)[0].lures, ElementsAre(1));
+}
+
 TEST(Tables, AStrangerIsSkippedAndADamagedTableIsNamed) {
     TestApp app;
     const std::string path = app.GetApp().Options().dataDir + "/Bait.bytes";
