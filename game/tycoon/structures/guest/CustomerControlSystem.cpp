@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/app/Log.h"
+#include "engine/core/Names.h"
 #include "framework/services/KesDebug.h"
 #include "game/tycoon/money/MoneyStackController.h"
 #include "game/tycoon/npc/customer/NpcCustomer.h"
@@ -26,7 +27,7 @@ void CustomerControlSystem::TryCallCustomer() {
 void CustomerControlSystem::OnDepartCustomer(NpcCustomer& customer) {
     if (!_systemParams.IsExitEmptyChair()) {
         KesDebug::LogError(fmt::format("{0} : 모든 좌석이 만석이면 이 곳으로 오지 못해야 함. npc = {1}",
-                                       _systemParams.GuestTable->Name(), customer.Name()));
+                                       FullTypeName(typeid(*this)), customer.Name()));
     }
     const Place place = GetChairAndCuisinePoint(customer);
     customer.MoveToGuestTable(place.chair.Position(), [this, cuisinePoint = &place.cuisinePoint](NpcCat& cat) {

@@ -96,6 +96,25 @@ TEST(Service, ACustomerWithoutASeatGetsTheFirstChairThatIsCleaned) {
     EXPECT_EQ(game.Map().CompletedPickupCustomerCount(), 2);
 }
 
+TEST(Service, ACustomerSentToATableWithoutRoomIsReportedBySeatingAndGoesToTheTable) {
+    LocalData save = R::SmallSave(0);
+    save.ongoingData.dirtiedTables[R::kFirstTable] = 99;
+    Restaurant game(save);
+    game.TakeWarnings();  // More dirty chairs than seats.
+    auto& table = game.At<GuestTable>(R::kFirstTable);
+    ASSERT_FALSE(table.IsExitEmptyChair());
+    NpcCustomer& customer = *Ref(Pools().Npc.GetNpcCustomer());
+    customer.Initialize(game.Map());
+
+    table.OnDepartCustomer(customer);
+    EXPECT_THAT(game.TakeErrors(),
+                testing::ElementsAre("Structure.GuestTable.CustomerControlSystem : 모든 좌석이 만석이면 이 곳으로 오지 "
+                                     "못해야 함. npc = " +
+                                         customer.Name(),
+                                     "PointData 부족"));
+    EXPECT_EQ(customer.Destination(), table.GetTransform().Position());
+}
+
 TEST(Service, AChairTakesItsFullCleaningTime) {
     for (const float seconds : {0.5f, 2.7f, 60.0f}) {
         LocalData save = R::SmallSave(0);
