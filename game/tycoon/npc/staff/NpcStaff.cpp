@@ -18,15 +18,15 @@ void NpcStaff::Initialize(TycoonMapController& map, Vec3 spawnPosition) {
 
     _statusSystem.LoadLevels();
     OnUpgradeHr();
-    EventSystem::OnUpgradeHr() += {this, &NpcStaff::OnUpgradeHrEvent};
+    EventSystem::OnUpgradeHr() += {this, BusHandler{&NpcStaff::OnUpgradeHr}};
 }
 
 void NpcStaff::Restore() {
-    EventSystem::OnUpgradeHr() -= {this, &NpcStaff::OnUpgradeHrEvent};
+    EventSystem::OnUpgradeHr() -= {this, BusHandler{&NpcStaff::OnUpgradeHr}};
     NpcCat::Restore();
 }
 
-void NpcStaff::OnUpgradeHrEvent(const UpgradeHrData& eventData) {
+void NpcStaff::OnUpgradeHr(const UpgradeHrData& eventData) {
     _statusSystem.OnUpgradeHr(eventData);
     OnUpgradeHr();
 }

@@ -24,7 +24,10 @@ protected:
     void WalkHome() { MoveTo(_spawnPosition); }
 
 private:
-    void OnUpgradeHrEvent(const UpgradeHrData& eventData);
+    using BusHandler = void (NpcStaff::*)(const UpgradeHrData&);
+
+    /// Follows a purchase in the staff popup.
+    void OnUpgradeHr(const UpgradeHrData& eventData);
 
     Vec3 _spawnPosition;
     Npc::StatusSystem _statusSystem;
