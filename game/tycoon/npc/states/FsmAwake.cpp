@@ -13,14 +13,16 @@ constexpr float kWakingSeconds = 1;
 
 void FsmAwake::OnEnter(OnComplete) {
     owner->StopWalking();
-    Startle(_fxSleepEnd, owner->PlayUprightEffect(AllString::FX_Sleep, {}));
-    Startle(_fxSurprise, owner->PlayEffect(AllString::FX_Surprise));
+    Startle(_fxSleepEnd, [this] { return owner->PlayUprightEffect(AllString::FX_Sleep, {}); });
+    Startle(_fxSurprise, [this] { return owner->PlayEffect(AllString::FX_Surprise); });
 }
 
-void FsmAwake::Startle(Lease<FXController>& slot, FXController* effect) {
+template <class Play>
+void FsmAwake::Startle(Lease<FXController>& slot, Play play) {
     SoundManager::Instance()->PlaySFX(AllString::Sfx_Awake, true, false);
+    // One still held goes back before the next is taken, so that a full pool never takes back another cat's.
     slot.Restore();
-    slot = effect;
+    slot = play();
     owner->PlayAnimation(CatAnimationParams::Surprised);
 }
 

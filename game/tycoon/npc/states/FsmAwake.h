@@ -13,7 +13,9 @@ private:
     void OnEnter(OnComplete onComplete) override;
     Task<> OnExecute(CancellationToken token) override;
     void OnExit() override;
-    void Startle(Lease<FXController>& slot, FXController* effect);
+    /// Plays the effect that `play` takes into `slot`, with the sound and the start.
+    template <class Play>
+    void Startle(Lease<FXController>& slot, Play play);
 
     Lease<FXController> _fxSleepEnd;
     Lease<FXController> _fxSurprise;
