@@ -142,6 +142,11 @@ void Change(const std::function<void(Hearers&)>& change) {
     Report(error, Trace(where, CallStack(1)));
 }
 
+[[gnu::noinline]] void Log::Exception(const std::exception_ptr& error, std::string_view origin,
+                                      std::source_location where) {
+    Report(error, fmt::format("{}\n", origin) + Trace(where, CallStack(1)));
+}
+
 void Log::Exception(const std::exception_ptr& error, std::span<void* const> calls) {
     Report(error, DescribeCalls(calls));
 }

@@ -42,6 +42,11 @@ void Write(LogLevel level, std::string_view message, std::source_location where 
 /// Logs what a caught exception says, as an error that came from `where`, the place that caught it.
 void Exception(const std::exception_ptr& error, std::source_location where = std::source_location::current());
 
+/// Logs what a caught exception says, as an error that came from `origin`, such as the class and callback of the
+/// component that threw it, and was caught at `where`.
+void Exception(const std::exception_ptr& error, std::string_view origin,
+               std::source_location where = std::source_location::current());
+
 /// Logs what an exception says, as an error that came from where `calls` were taken (see `CallStack`).
 void Exception(const std::exception_ptr& error, std::span<void* const> calls);
 

@@ -4,9 +4,24 @@
 
 #include "engine/app/Log.h"
 #include "engine/assets/Fields.h"
+#include "engine/core/Names.h"
 #include "engine/scene/Template.h"
 
 namespace saltpaw {
+namespace {
+
+/// Runs one of a component's callbacks. Every component's callbacks are caught here, so what one throws is logged as
+/// coming from the component's class and that callback, and the same text from two classes is told apart.
+template <class Call>
+void Run(const Component& component, std::string_view callback, Call call) {
+    try {
+        call();
+    } catch (...) {
+        Log::Exception(std::current_exception(), FullTypeName(typeid(component)) + "." + std::string(callback));
+    }
+}
+
+}  // namespace
 
 /// Copies a tree in two passes: the objects and bare components first, so that the fields can then refer to any of
 /// them.
@@ -107,17 +122,18 @@ void World::KeepAcrossScenes(SceneObject& object) {
 }
 
 void World::PhysicsStep() {
-    _ticking[Component::kPhysicsStep].ForEach([](Component& c) { Log::Guarded([&] { c.OnPhysicsStep(); }); });
+    _ticking[Component::kPhysicsStep].ForEach(
+        [](Component& c) { Run(c, "OnPhysicsStep", [&] { c.OnPhysicsStep(); }); });
 }
 
 void World::Update() {
     RunStarts();
-    _ticking[Component::kUpdate].ForEach([](Component& c) { Log::Guarded([&] { c.OnUpdate(); }); });
+    _ticking[Component::kUpdate].ForEach([](Component& c) { Run(c, "OnUpdate", [&] { c.OnUpdate(); }); });
 }
 
 void World::LateUpdate() {
     RunStarts();
-    _ticking[Component::kLateUpdate].ForEach([](Component& c) { Log::Guarded([&] { c.OnLateUpdate(); }); });
+    _ticking[Component::kLateUpdate].ForEach([](Component& c) { Run(c, "OnLateUpdate", [&] { c.OnLateUpdate(); }); });
 }
 
 void World::RunStarts() {
@@ -126,7 +142,7 @@ void World::RunStarts() {
             component._startEntry.Leave();
             component._isStarted = true;
             JoinTicks(component);
-            Log::Guarded([&] { component.OnStart(); });
+            Run(component, "OnStart", [&] { component.OnStart(); });
         });
     }
 }
@@ -235,27 +251,28 @@ void World::SpreadActivity(SceneObject& object) {
 
 void World::Settle(Component& component) {
     const auto isAwake = [&] { return component._object->_isActiveInHierarchy && !component._isDying; };
-    if (isAwake() && !std::exchange(component._isCreated, true)) Log::Guarded([&] { component.OnCreate(); });
+    if (isAwake() && !std::exchange(component._isCreated, true))
+        Run(component, "OnCreate", [&] { component.OnCreate(); });
 
     const bool isLive = isAwake() && component._isEnabled;
     if (std::exchange(component._isLive, isLive) == isLive) return;
     if (!isLive) {
         component._startEntry.Leave();
         for (auto& entry : component._tickEntries) entry.Leave();
-        return Log::Guarded([&] { component.OnDisable(); });
+        return Run(component, "OnDisable", [&] { component.OnDisable(); });
     }
     if (component._isStarted) {
         JoinTicks(component);
     } else {
         _starting.Add(component._startEntry, component);
     }
-    Log::Guarded([&] { component.OnEnable(); });
+    Run(component, "OnEnable", [&] { component.OnEnable(); });
 }
 
 void World::Retire(Component& component) {
     if (std::exchange(component._isDying, true)) return;
     Settle(component);
-    if (component._isCreated) Log::Guarded([&] { component.OnDestroy(); });
+    if (component._isCreated) Run(component, "OnDestroy", [&] { component.OnDestroy(); });
 }
 
 void World::FlushDestruction() {

@@ -8,7 +8,9 @@ namespace saltpaw {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 struct Trace : std::vector<std::string> {};
 
@@ -155,6 +157,24 @@ TEST_F(Scenes, AFrameNeitherVisitsSleepersNorAllocates) {
     EXPECT_EQ(CountAllocations(blink), 0u);
     EXPECT_EQ(ticker.ticks, 50);
     EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST_F(Scenes, WhatAComponentThrowsIsLoggedAsComingFromItsClassAndCallback) {
+    struct Leaky final : Component {
+        void OnUpdate() override { throw std::logic_error("same text"); }
+    };
+    struct Drippy final : Component {
+        void OnStart() override { throw std::logic_error("same text"); }
+    };
+    std::vector<std::string> origins;
+    const LogListener listener([&](const LogRecord& record) {
+        if (record.level == LogLevel::Error) origins.emplace_back(record.trace.substr(0, record.trace.find('\n')));
+    });
+    SceneObject::Create("a").AddComponent<Leaky>();
+    SceneObject::Create("b").AddComponent<Drippy>();
+    app.Step();
+    EXPECT_THAT(origins, UnorderedElementsAre(EndsWith(".Leaky.OnUpdate"), EndsWith(".Drippy.OnStart")));
+    EXPECT_EQ(app.TakeErrors().size(), 2u);
 }
 
 }  // namespace
