@@ -46,7 +46,6 @@ void OfferItemBox::ShowOffer(const Offer& offer) {
     SafeText(description, offer.description);
     SafeText(effectValue, offer.effect);
     SafeSprite(assetIcon, images.GetItem(AllString::GoldCoin));
-    SafeSetActive(assetIcon, offer.price.has_value());
     SafeText(price, offer.price ? SafeStringFormat(AllString::FormatGold, *offer.price) : AllString::Max);
     SafeColor(price, offer.isAffordable ? Color::White() : CommonSo::Get().redColor);
     SafeSetActive(greyFace, !offer.price || !offer.isAffordable);

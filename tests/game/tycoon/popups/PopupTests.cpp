@@ -135,6 +135,7 @@ TEST(PopupHrManagement, AnOfferCostsItsLevelTimesItsPriceUntilMax) {
     deck.Tap(row, "Buy");
     EXPECT_EQ(deck.Gold(), 800);
     EXPECT_EQ(TextsOf(row), "Lv.3|Nap|Zzz|2.5|Max");
+    EXPECT_TRUE(Ref(row.GetTransform().Find("Buy/Cost/Coin"))->Object().IsActive()) << "the coin stays by Max";
 }
 
 TEST(PopupUpgradeCharacter, SellsEachPriceRowOnceAndPublishesTheIncrement) {
