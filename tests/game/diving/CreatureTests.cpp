@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/app/Time.h"
+#include "engine/device/desktop/DesktopHandset.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/core/combat/AttackInfo.h"
 #include "game/diving/ProjectileObject.h"
@@ -171,10 +172,15 @@ TEST_F(Creature, BitesOnEachNewContactAfterItsCooldown) {
 TEST_F(Creature, DiesOnceFliesToTheCatWithoutBitingAndDropsOnArrival) {
     auto& fish = Spawn({.engage = 0, .exit = 0, .bite = 1}, {4, 0});
     const int health = EmptySea::CatHealth();
-    for (const int left : {6, 2, 0, 0}) {
+    const int vibrations = PerApp<DesktopHandset>().vibrationCount;
+    for (const auto& [left, vibrated] : {std::pair(6, 0), {2, 0}, {0, 1}}) {
+        sea.Run(0.2);  // Past the vibration's cooldown.
         Hit(fish, 4);
         EXPECT_EQ(fish.CurrentHp(), left);
+        EXPECT_EQ(PerApp<DesktopHandset>().vibrationCount - vibrations, vibrated) << "only the killing hit vibrates";
     }
+    Hit(fish, 4);
+    EXPECT_EQ(fish.CurrentHp(), 0);
     EXPECT_EQ(deaths, 1);
     EXPECT_EQ(EmptySea::Caught(), 0);
 
