@@ -304,7 +304,8 @@ TEST_F(PlayerCat, RisesOutOfTheViewAndComesHomeOnceHoweverOftenItIsAsked) {
     EXPECT_TRUE(IsIn(EPhaseType::Tycoon));
     EXPECT_EQ(Part("Model").LocalPosition(), Vec3());
     EXPECT_EQ(Camera::Main()->GetTransform().Parent(), &Cat().GetTransform());
-    EXPECT_FALSE(Shows("Tube") || Shows("F_Helmat") || Shows("Flipper") || Shows("Nape"));
+    EXPECT_FALSE(Shows("Tube") || Shows("F_Helmat") || Shows("Flipper"));
+    EXPECT_FALSE(Shows("Nape")) << "it swam up last, but comes home facing us";
     EXPECT_TRUE(Shows("Ring"));
 }
 
