@@ -42,9 +42,11 @@ public:
         }
     }
 
-    /// Never null: with no pool at all it is a bare object that carries the component. An unknown id is logged once.
+    /// Never null: with no pool at all it is a bare object that carries the component, and the unknown id is logged a
+    /// second time, since nothing stands in for it.
     TemplateType* GetObject(Key id) {
         if (Factory* pool = GetFactory(id)) return Take(*pool);
+        ReportUnknown(id);
         if constexpr (std::is_default_constructible_v<TemplateType>) {
             return &SceneObject::Create(TypeName<TemplateType>()).template AddComponent<TemplateType>();
         }

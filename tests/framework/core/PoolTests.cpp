@@ -125,7 +125,8 @@ TEST_F(Pools, AnEmptyLabelGivesBareObjectsAndNoRandomOne) {
 
     crates.GetObject(1)->Restore();
     EXPECT_THAT(app.TakeErrors(),
-                ElementsAre("BaseFactoryInt:존재하지 않는 프리팹 ID입니다. id = 1", "_restore is null"));
+                ElementsAre("BaseFactoryInt:존재하지 않는 프리팹 ID입니다. id = 1",
+                            "BaseFactoryInt:존재하지 않는 프리팹 ID입니다. id = 1", "_restore is null"));
     EXPECT_EQ(crates.GetRandomObject(), nullptr);
     EXPECT_THAT(app.TakeErrors(), ElementsAre("비어있는 list의 값을 얻으려고 듬."));
 }
