@@ -33,7 +33,13 @@ Handset& Device::Phone() {
 [[gnu::noinline]] std::vector<void*> CallStack(int skip) {
     std::array<void*, 48> frames;
     const int count = backtrace(frames.data(), frames.size());
-    const int first = std::min(count, 1 + std::max(skip, 0));
+    // The calls begin where this one returns to. A sanitizer's wrapper of `backtrace` adds frames of its own above
+    // that, so the place is found by its address rather than counted.
+    const void* const caller = __builtin_return_address(0);
+    int start = 0;
+    while (start < count && frames[start] != caller) ++start;
+    if (start == count) start = std::min(count, 1);
+    const int first = std::min(count, start + std::max(skip, 0));
     return std::vector<void*>(frames.begin() + first, frames.begin() + count);
 }
 
