@@ -17,8 +17,7 @@ namespace detail {
 struct LogHearer {
     LogListener::RecordCallback callback;
     LogListener::Delivery delivery;
-    std::recursive_mutex turn;  // Held through each call of a listener that hears one message at a time.
-    std::mutex mutex;           // Guards the two below.
+    std::mutex mutex;  // Guards the two below.
     std::condition_variable idle;
     long calls = 0;
     bool isGone = false;
@@ -33,6 +32,9 @@ using Hearers = std::vector<std::shared_ptr<LogHearer>>;
 
 struct Audience {
     std::mutex mutex;  // Guards the list; nothing is called while it is held.
+    // Held through each call of a listener that hears one message at a time. One for all such listeners: a thread
+    // inside one of them may log to the others, and a turn of each would let two such threads wait for each other.
+    std::recursive_mutex turn;
     std::shared_ptr<const Hearers> hearers = std::make_shared<const Hearers>();
     std::atomic<bool> echo = true;
 };
@@ -89,7 +91,7 @@ void Hear(LogHearer& hearer, const LogRecord& record) {
     if (hearer.delivery == LogListener::Delivery::Overlapping) return Call(hearer, record);
     // The turn comes before the count, so that a listener that goes from inside its own call waits for no thread
     // that is queuing for the turn.
-    const std::scoped_lock turn(hearer.turn);
+    const std::scoped_lock turn(TheAudience().turn);
     Call(hearer, record);
 }
 

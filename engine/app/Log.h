@@ -94,7 +94,7 @@ public:
     using RecordCallback = std::function<void(const LogRecord&)>;
 
     enum class Delivery {
-        OneAtATime,  ///< Messages of other threads wait until the callback has returned. It may log itself.
+        OneAtATime,  ///< Other threads wait while any such listener is being called. It may log itself.
         Overlapping  ///< Messages of several threads may arrive at once; the callback keeps its own state safe.
     };
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <memory>
 #include <source_location>
@@ -115,6 +117,47 @@ TEST(LogListener, ItsDestructorWaitsForACallOnAnotherThreadAndNoCallComesAfter) 
         EXPECT_TRUE(wasCallOver) << static_cast<int>(delivery);
         EXPECT_EQ(calls, 1) << static_cast<int>(delivery);
     }
+}
+
+TEST(LogListener, TwoThatLogFromInsideTheirCallsDoNotLockEachOtherOut) {
+    // One thread is inside the second listener's call and the other inside the first's, and then each logs: each
+    // message must reach the listener that the other thread is in.
+    std::promise<void> secondEntered;
+    std::promise<void> firstEntered;
+    const std::shared_future<void> isFirstEntered = firstEntered.get_future().share();
+    auto first = std::make_unique<LogListener>([&](const LogRecord& record) {
+        if (record.message != "to the first") return;
+        firstEntered.set_value();
+        Log::Info("from the first");
+    });
+    auto second = std::make_unique<LogListener>([&](const LogRecord& record) {
+        if (record.message != "to the second") return;
+        secondEntered.set_value();
+        isFirstEntered.wait_for(200ms);  // Only widens the window; either way nothing may hang.
+        Log::Info("from the second");
+    });
+    std::promise<void> secondDone;
+    std::promise<void> firstDone;
+    std::thread toTheSecond([&] {
+        Log::Info("to the second");
+        secondDone.set_value();
+    });
+    ASSERT_EQ(secondEntered.get_future().wait_for(30s), std::future_status::ready);
+    std::thread toTheFirst([&] {
+        Log::Info("to the first");
+        firstDone.set_value();
+    });
+
+    const bool isDone = secondDone.get_future().wait_for(30s) == std::future_status::ready &&
+                        firstDone.get_future().wait_for(30s) == std::future_status::ready;
+    if (!isDone) {
+        // Every later message would wait for the two stuck threads, so no other test could run.
+        ADD_FAILURE() << "the two threads lock each other out";
+        std::fflush(nullptr);
+        std::_Exit(EXIT_FAILURE);
+    }
+    toTheSecond.join();
+    toTheFirst.join();
 }
 
 TEST(LogListener, MayLogAndMayGoFromInsideItsOwnCall) {
