@@ -130,6 +130,34 @@ TEST_F(HubClient, EndsAsTheServerTellsItOrWhenItBreaksTheProtocol) {
     EXPECT_EQ(peer.CloseCode(), 1000);
 }
 
+TEST_F(HubClient, ReadsAMessageInFragmentsAndAnswersAPingBetweenThem) {
+    HubPeer peer = Connect();
+    hub->On<NoticeNotify>("OnNotice", [&](const auto& notify) { events.Add(notify->Notice->Description); });
+    const std::string message = ReferenceFrame("on_notice");
+    peer.SendFrame(0x02, message.substr(0, 3));
+    peer.SendFrame(0x89, "still there?");
+    peer.SendFrame(0x00, "");
+    peer.SendFrame(0x80, message.substr(3));
+    EXPECT_EQ(events.Take(1), Lines{"~Hello"});
+    EXPECT_EQ(peer.Receive(), "still there?");
+}
+
+TEST_F(HubClient, HearsNothingThatTheServerSendsAfterItsCloseFrame) {
+    options.closeTimeout = 50ms;
+    HubPeer peer = Connect();
+    hub->On<NoticeNotify>("OnNotice", [&](const auto& notify) { events.Add(notify->Notice->Description); });
+    peer.SendFrame(0x88, FromHex("03 E8") + "going home");
+    peer.Send(ReferenceFrame("on_notice"));
+    peer.SendFrame(0x89, "still there?");
+    EXPECT_EQ(events.Take(1), Lines{"~closed"});
+    EXPECT_EQ(peer.Receive(), std::nullopt);
+    EXPECT_EQ(peer.CloseCode(), 1000);
+    EXPECT_TRUE(peer.WaitForEnd());
+    // The hub handshake and the close frame, and no answer to the ping.
+    EXPECT_EQ(peer.Masks().size(), 2u);
+    EXPECT_EQ(events.Entries(), Lines{});
+}
+
 TEST_F(HubClient, MasksEveryFrameAndOpensEveryConnectionWithKeysOfTheirOwn) {
     options.pingInterval = 1ms;
     std::set<std::string> keys;

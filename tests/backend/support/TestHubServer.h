@@ -36,6 +36,10 @@ public:
     void Send(const std::string& message) { SendFrame(0x82, message); }
     void SendClose(int code);
 
+    /// One unmasked frame with the given first byte (FIN, reserved bits and opcode), for dialogues that go beyond
+    /// whole binary messages.
+    void SendFrame(unsigned char head, const std::string& payload);
+
     /// Skips messages until the client closes or drops the connection. False if it does neither in time.
     bool WaitForEnd();
     void Drop() { _connection.reset(); }
@@ -43,7 +47,6 @@ public:
 private:
     std::string Read(std::size_t size);
     void Write(const std::string& bytes);
-    void SendFrame(unsigned char head, const std::string& payload);
 
     std::unique_ptr<bio_st, void (*)(bio_st*)> _connection;
     std::string _request;
