@@ -12,7 +12,9 @@
 namespace saltpaw::SaveFormat {
 
 std::string ToJson(const LocalData& data);
-/// Unknown keys are ignored, and missing ones keep their defaults.
+/// Unknown keys are ignored, and missing ones keep their defaults. A value that cannot be read is left out with a
+/// warning, as if it were missing, and a number beyond an int is brought to the nearest one; only text that is not a
+/// JSON object throws.
 LocalData FromJson(std::string_view json);
 
 /// Salt and vector are fresh each time.
