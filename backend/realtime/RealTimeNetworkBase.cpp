@@ -124,7 +124,7 @@ void RealTimeNetworkBase::TryToConnect(const Promise<>& finished, unsigned conne
     };
 
     const std::lock_guard lock(_mutex);
-    if (_shutdownCancellation || connectCount != _connectCount) return finished.Resolve();
+    if (_shutdownCancellation || _isSelfDisConnected || connectCount != _connectCount) return finished.Resolve();
     Log::Info("Connecting to the server...");
     if (const auto failure = FailureOf([this] { SetupHub(); })) return retry(*failure);
     _gameHub->ConnectAsync().Then([finished, retry](const Pending<>& connected) {
@@ -167,7 +167,8 @@ void RealTimeNetworkBase::OnConnected(hub::HubConnection& hub) {
 
 void RealTimeNetworkBase::AnnounceConnection(const hub::HubConnection& hub) {
     const std::lock_guard lock(_mutex);
-    if (!IsCurrent(hub)) return;
+    // A hub closed while it joined is not announced: it would say connected once the close has said otherwise.
+    if (!IsCurrent(hub) || _isSelfDisConnected) return;
     MainThreadDispatcher::Enqueue((_startConnected ? _reconnectedCallback : _startConnectedCallback).Snapshot());
     _startConnected = true;
 }

@@ -33,7 +33,8 @@ public:
                  Action reconnectedCallback = {}, Action reconnectFailCallback = {}, Action reconnectingCallback = {},
                  JoinAction joinCompleteCallback = {}, Action preJoinCallback = {}, Action exceptionFailAction = {});
 
-    /// Begins closing the hub; its closing starts no reconnect loop. From now on isConnected says false.
+    /// Begins closing the hub; its closing starts no reconnect loop, and a running reconnect loop makes no further
+    /// attempt. From now on isConnected says false.
     void Close();
     void CloseOnQuit() { Close(); }
 
@@ -48,8 +49,8 @@ public:
     /// Makes a new, unconnected hub the present one, without closing the last.
     void SetupHub();
 
-    /// The reconnect loop: tries a fresh hub every two seconds of game time until one connects, or until ShutdownAsync
-    /// or Connect is called.
+    /// The reconnect loop: tries a fresh hub every two seconds of game time until one connects, or until Close,
+    /// ShutdownAsync or Connect is called.
     Pending<> InitializeClientAsync();
 
     /// Registers a notification on the present hub only, under the name of its class.

@@ -239,6 +239,40 @@ TEST_F(RealTimeNetwork, ComesBackByItselfAfterAnOutageLongerThanTheHubsOwnReconn
     EXPECT_TRUE(network.isConnected());
 }
 
+TEST_F(RealTimeNetwork, ClosingEndsAReconnectLoopThatIsRunning) {
+    network.GameHubOptions.Edit([](hub::HubOptions& options) { options.reconnectPolicy = {10ms, std::nullopt}; });
+    Connect();
+    // Between two attempts of the loop, during an attempt's connect, and during its join.
+    for (const int moment : {0, 1, 2}) {
+        SCOPED_TRACE(moment);
+        const std::string retry = "Failed to connect to the server. Retry after 2 seconds...";
+        const long retries = log.Count("~" + retry);
+        if (moment > 0) network.Connect();
+        AcceptJoin().Drop();
+        // The outage outlasts the hub's one attempt and the first of the loop's.
+        for (int attempt = 0; attempt < 2; ++attempt) server.AcceptWebSocket().Drop();
+        WaitForLog(retry, static_cast<int>(retries) + 1);
+        std::optional<HubPeer> peer;
+        if (moment > 0) {
+            RunGameTime(2.5);
+            peer = moment == 1 ? server.AcceptWebSocket() : server.Accept();
+            peer->Receive();
+        }
+        Calls();
+        const long attempts = log.Count("~Connecting to the server...");
+
+        network.Close();
+        if (peer) EXPECT_TRUE(peer->WaitForEnd());
+        // The server is back, and nobody calls.
+        RunGameTime(5);
+        ASSERT_EQ(log.Count("~Connecting to the server..."), attempts);
+        EXPECT_EQ(Calls(), Lines{});
+        EXPECT_FALSE(network.isConnected());
+        EXPECT_FALSE(server.HasCaller());
+    }
+    app.TakeErrors();
+}
+
 TEST_F(RealTimeNetwork, SaysItIsNotConnectedOnceTheHubIsClosed) {
     const std::function<void(HubPeer&)> closings[] = {
         [this](HubPeer&) { network.Close(); },
