@@ -60,8 +60,8 @@ void HubConnection::OpenSocket() {
         .opened = [self] { self->Send(EncodeHandshake()); },
         .received = [self](std::string_view bytes) { self->Receive(bytes); },
         .ended =
-            [self, epoch = _epoch](const std::optional<std::string>& error) {
-                if (self->_epoch == epoch) self->SocketEnded(error);
+            [self, epoch = _epoch](const WebSocket::Ending& ending) {
+                if (self->_epoch == epoch) self->SocketEnded(ending);
             },
     };
     _socket =
@@ -153,9 +153,9 @@ void HubConnection::WatchServer() {
     After(patience, &HubConnection::WatchServer);
 }
 
-void HubConnection::SocketEnded(const std::optional<std::string>& error) {
-    if (_state == Closing || (_state == Connected && !error)) return End(std::nullopt);
-    Lost(error.value_or("The server closed the connection during the handshake."));
+void HubConnection::SocketEnded(const WebSocket::Ending& ending) {
+    if (_state == Closing || (_state == Connected && !ending.error)) return End(std::nullopt);
+    Lost(ending.error.value_or("The server closed the connection during the handshake."));
 }
 
 void HubConnection::Lost(const std::string& reason) {

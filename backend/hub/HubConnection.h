@@ -97,7 +97,7 @@ private:
     void Ping();
     void WatchServer();
 
-    void SocketEnded(const std::optional<std::string>& error);
+    void SocketEnded(const WebSocket::Ending& ending);
     void Lost(const std::string& reason);
     void End(const std::optional<std::string>& error, WebSocket::CloseCode closeCode = WebSocket::NormalClosure);
     void DropSocket(WebSocket::CloseCode closeCode = WebSocket::NormalClosure);

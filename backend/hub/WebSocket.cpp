@@ -35,7 +35,69 @@ constexpr std::size_t kMaxControlPayload = 125;
 /// A server that breaks RFC 6455.
 struct ProtocolBreach {
     std::string what;
+    WebSocket::CloseCode code = WebSocket::ProtocolError;
 };
+
+/// Checks UTF-8 as it arrives in pieces, by the table of RFC 3629: no overlong forms, no surrogates, nothing above
+/// U+10FFFF.
+class Utf8Check {
+public:
+    /// `what` names the text in the breach.
+    explicit Utf8Check(const char* what) : _what(what) {}
+
+    /// Throws a breach at the first byte that no valid text can contain.
+    void Take(std::string_view bytes) {
+        for (const auto byte : bytes) {
+            const auto c = static_cast<unsigned char>(byte);
+            if (_needed > 0) {
+                if (c < _lowest || c > _highest) Breach();
+                _lowest = 0x80, _highest = 0xBF;
+                --_needed;
+                _open = _needed > 0 ? _open + 1 : 0;
+                continue;
+            }
+            if (c < 0x80) continue;
+            if (c >= 0xC2 && c <= 0xDF) {
+                _needed = 1;
+            } else if (c >= 0xE0 && c <= 0xEF) {
+                _needed = 2;
+                if (c == 0xE0) _lowest = 0xA0;
+                if (c == 0xED) _highest = 0x9F;
+            } else if (c >= 0xF0 && c <= 0xF4) {
+                _needed = 3;
+                if (c == 0xF0) _lowest = 0x90;
+                if (c == 0xF4) _highest = 0x8F;
+            } else {
+                Breach();
+            }
+            _open = 1;
+        }
+    }
+
+    /// The bytes taken of a character that has not ended yet.
+    std::size_t Open() const { return _open; }
+
+    /// Throws a breach if the text stops in the middle of a character.
+    void End() {
+        if (_needed > 0) Breach();
+    }
+
+private:
+    [[noreturn]] void Breach() const {
+        throw ProtocolBreach{std::string(_what) + " is not UTF-8.", WebSocket::InvalidPayload};
+    }
+
+    const char* _what;
+    int _needed = 0;
+    std::size_t _open = 0;
+    unsigned char _lowest = 0x80, _highest = 0xBF;
+};
+
+/// Whether a close frame may carry `code`: the codes of RFC 6455 and its registry, and those for libraries and
+/// applications; never those that only stand for the lack of a frame.
+bool MaySend(int code) {
+    return (code >= 1000 && code <= 1003) || (code >= 1007 && code <= 1014) || (code >= 3000 && code <= 4999);
+}
 
 /// Bytes from the system's cryptographic source, which masking keys and handshake keys must come from. Throws
 /// std::runtime_error if it has none to give.
@@ -84,7 +146,8 @@ bool Lists(std::string_view value, std::string_view token) {
     return false;
 }
 
-/// The reason the server's answer to the upgrade request does not open a WebSocket for `key`; none if it does.
+/// The reason the server declines the upgrade request; none if it switches protocols. A server that switches but
+/// does not open a WebSocket for `key` throws a breach.
 std::optional<std::string> RefusalOf(std::string_view response, const std::string& key) {
     const std::size_t statusEnd = response.find("\r\n");
     const std::string_view status = response.substr(0, statusEnd);
@@ -105,11 +168,11 @@ std::optional<std::string> RefusalOf(std::string_view response, const std::strin
         if (name == "sec-websocket-accept") accepted = value == AcceptKeyFor(key);
         // Nothing was asked for, so nothing may be granted.
         if (name == "sec-websocket-extensions" || name == "sec-websocket-protocol") {
-            return "The server granted a WebSocket " + name.substr(14) + " that was not asked for.";
+            throw ProtocolBreach{"its answer grants a " + name.substr(14) + " that was not asked for."};
         }
     }
-    if (!upgrade || !connection) return std::string("The server's answer does not upgrade to a WebSocket.");
-    if (!accepted) return std::string("The server's answer does not accept this WebSocket's key.");
+    if (!upgrade || !connection) throw ProtocolBreach{"its answer does not upgrade to a WebSocket."};
+    if (!accepted) throw ProtocolBreach{"its answer does not accept this WebSocket's key."};
     return std::nullopt;
 }
 
@@ -227,11 +290,16 @@ private:
     void AwaitUpgrade(std::size_t) {
         OnStream([this](auto& stream) {
             asio::async_read_until(stream, asio::dynamic_buffer(_input, kMaxHandshakeResponse), "\r\n\r\n",
-                                   Then(&ClientWebSocket::Upgraded));
+                                   [self = shared_from_this(), then = Then(&ClientWebSocket::Upgraded)](
+                                       error_code error, std::size_t size) {
+                                       if (error != asio::error::not_found || self->_dropped) return then(error, size);
+                                       self->Breach({"its answer to the upgrade request is longer than " +
+                                                     std::to_string(kMaxHandshakeResponse >> 10) + " KiB."});
+                                   });
         });
     }
 
-    void Upgraded(std::size_t headerSize) {
+    void Upgraded(std::size_t headerSize) try {
         if (const auto refusal = RefusalOf(std::string_view(_input).substr(0, headerSize), _key)) {
             return Fail(*refusal);
         }
@@ -240,6 +308,8 @@ private:
         _listener.opened();
         Parse();
         ReadMore();
+    } catch (const ProtocolBreach& breach) {
+        Breach(breach);
     }
 
     void ReadMore() {
@@ -265,10 +335,16 @@ private:
         try {
             while (!_dropped && !_awaitingEnd && TakeFrame()) continue;
         } catch (const ProtocolBreach& breach) {
-            _awaitingEnd = true;
-            Report("The server broke the WebSocket protocol: " + breach.what);
-            QueueClose(ProtocolError);
+            Breach(breach);
         }
+    }
+
+    /// Fails the connection: once open, with a close frame that says why.
+    void Breach(const ProtocolBreach& breach) {
+        Report({"The server broke the WebSocket protocol: " + breach.what, true});
+        if (!_open) return Drop();
+        _awaitingEnd = true;
+        QueueClose(breach.code);
     }
 
     /// Takes what it can of the next frame from the input. False once it needs more.
@@ -276,9 +352,9 @@ private:
         if (_payloadLeft > 0) {
             const std::size_t size = std::min<std::uint64_t>(_payloadLeft, _input.size());
             if (size == 0) return false;
-            if (!_closeQueued) _listener.received(std::string_view(_input).substr(0, size));
-            _input.erase(0, size);
             _payloadLeft -= size;
+            Deliver(std::string_view(_input).substr(0, size));
+            _input.erase(0, size);
             return true;
         }
         if (_input.size() < 2) return false;
@@ -311,10 +387,29 @@ private:
             throw ProtocolBreach{_fragmented ? "a message begins before the last has ended."
                                              : "a continuation frame follows no message."};
         }
+        if (opcode != Continuation)
+            _text = opcode == Text ? std::optional<Utf8Check>(std::in_place, "a text message") : std::nullopt;
         _fragmented = !final;
         _payloadLeft = size;
         _input.erase(0, headerSize);
+        if (size == 0) Deliver({});
         return true;
+    }
+
+    /// Passes on a piece of a data frame's payload, all of which has been taken from the input. A text message is
+    /// passed on a whole character at a time, and a piece in which it stops being UTF-8 fails the connection instead.
+    void Deliver(std::string_view piece) {
+        const bool messageEnds = _payloadLeft == 0 && !_fragmented;
+        std::string text;
+        if (_text) {
+            _text->Take(piece);
+            if (messageEnds) _text->End();
+            text = std::exchange(_heldText, {}) + std::string(piece);
+            _heldText = text.substr(text.size() - _text->Open());
+            text.resize(text.size() - _heldText.size());
+            piece = text;
+        }
+        if (!_closeQueued && !piece.empty()) _listener.received(piece);
     }
 
     void Control(Opcode opcode, const std::string& payload) {
@@ -327,15 +422,24 @@ private:
             throw ProtocolBreach{"a frame has the unknown opcode " + std::to_string(opcode) + "."};
         if (payload.size() == 1) throw ProtocolBreach{"a close frame has half a status code."};
 
-        _awaitingEnd = true;
         // A close frame without a code is as orderly as one with the normal code.
         const int code = payload.empty()
                              ? NormalClosure
                              : static_cast<unsigned char>(payload[0]) << 8 | static_cast<unsigned char>(payload[1]);
+        if (!MaySend(code)) throw ProtocolBreach{"a close frame has the code " + std::to_string(code) + "."};
+        // The reason is UTF-8 text, as a text message is: one that is not is data inconsistent with its type, not a
+        // malformed frame.
+        if (payload.size() > 2) {
+            Utf8Check reason("the reason of a close frame");
+            reason.Take(std::string_view(payload).substr(2));
+            reason.End();
+        }
+
+        _awaitingEnd = true;
         if (code == NormalClosure) {
-            Report(std::nullopt);
+            Report({});
         } else {
-            Report("The server closed the WebSocket with code " + std::to_string(code) + ".");
+            Report({"The server closed the WebSocket with code " + std::to_string(code) + "."});
         }
         QueueClose(NormalClosure);
     }
@@ -361,7 +465,7 @@ private:
         _closeTimer.expires_after(_closeTimeout);
         _closeTimer.async_wait([self = shared_from_this()](error_code error) {
             if (error || self->_dropped) return;
-            self->Report(std::nullopt);
+            self->Report({});
             self->Drop();
         });
     }
@@ -380,14 +484,14 @@ private:
     }
 
     /// Tells the listener how the WebSocket ended, once.
-    void Report(std::optional<std::string> error) {
+    void Report(Ending ending) {
         if (std::exchange(_reported, true)) return;
         // Posted, so that the listener is never entered from inside its own call of Send or Close.
-        asio::post(_socket.get_executor(), [ended = _listener.ended, error = std::move(error)] { ended(error); });
+        asio::post(_socket.get_executor(), [ended = _listener.ended, ending = std::move(ending)] { ended(ending); });
     }
 
     void Fail(const std::string& error) {
-        Report(error);
+        Report({error});
         Drop();
     }
 
@@ -413,6 +517,8 @@ private:
     std::array<char, 16384> _inbox{};
     std::uint64_t _payloadLeft = 0;  ///< Of the data frame under way.
     bool _fragmented = false;        ///< A message goes on in a later frame.
+    std::optional<Utf8Check> _text;  ///< Of the text message under way; none for a binary one.
+    std::string _heldText;           ///< The start of a character that goes on in a later piece.
     std::deque<std::string> _outbox;
     std::size_t _backlog = 0;
     bool _open = false;

@@ -19,12 +19,19 @@ namespace saltpaw::hub {
 class WebSocket {
 public:
     /// Status codes of the closing handshake.
-    enum CloseCode : std::uint16_t { NormalClosure = 1000, ProtocolError = 1002 };
+    enum CloseCode : std::uint16_t { NormalClosure = 1000, ProtocolError = 1002, InvalidPayload = 1007 };
+
+    /// How a WebSocket ended.
+    struct Ending {
+        std::optional<std::string> error;  ///< None for an orderly close by the peer.
+        bool breach = false;               ///< The server broke the protocol, so that trying again is of no use.
+    };
 
     struct Listener {
         std::function<void()> opened;
-        std::function<void(std::string_view bytes)> received;  ///< A stream of bytes: message bounds are not kept.
-        std::function<void(std::optional<std::string> error)> ended;  ///< No error for an orderly close by the peer.
+        /// A stream of bytes: message bounds are not kept. A text message reaches it only as far as it is valid UTF-8.
+        std::function<void(std::string_view bytes)> received;
+        std::function<void(const Ending& ending)> ended;
     };
 
     /// Starts connecting. TLS checks the certificate against `rootCertificates` (PEM; the system's when empty), and

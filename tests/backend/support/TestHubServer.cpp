@@ -49,8 +49,9 @@ BIO* TlsFilter(const TestCertificate& tls) {
 
 }  // namespace
 
-HubPeer::HubPeer(BIO* connection) : _connection(connection, BIO_free_all) {
+HubPeer::HubPeer(BIO* connection, bool answer) : _connection(connection, BIO_free_all) {
     while (!_request.ends_with("\r\n\r\n")) _request += Read(1);
+    if (!answer) return;
     Write("HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\nSec-WebSocket-Accept: " +
           AcceptKey(_request) + "\r\n\r\n");
 }
@@ -132,10 +133,18 @@ bool TestHubServer::HasCaller() const {
 }
 
 HubPeer TestHubServer::AcceptWebSocket() {
+    return AcceptConnection(true);
+}
+
+HubPeer TestHubServer::AcceptRequest() {
+    return AcceptConnection(false);
+}
+
+HubPeer TestHubServer::AcceptConnection(bool answer) {
     const int accepted = accept(_listener, nullptr, nullptr);
     if (accepted < 0) throw Silence();
     BIO* connection = BIO_new_socket(accepted, BIO_CLOSE);
-    return HubPeer(_tls ? BIO_push(TlsFilter(*_tls), connection) : connection);
+    return HubPeer(_tls ? BIO_push(TlsFilter(*_tls), connection) : connection, answer);
 }
 
 HubPeer TestHubServer::Accept() {

@@ -15,7 +15,8 @@ namespace saltpaw::test {
 /// is gone or stays silent, so a test reads as the dialogue that it expects. Destroying it drops the connection.
 class HubPeer {
 public:
-    explicit HubPeer(bio_st* connection);
+    /// Reads the upgrade request, and accepts it if `answer` is set.
+    explicit HubPeer(bio_st* connection, bool answer = true);
 
     /// The HTTP request that opened the WebSocket.
     const std::string& Request() const { return _request; }
@@ -39,6 +40,9 @@ public:
     /// One unmasked frame with the given first byte (FIN, reserved bits and opcode), for dialogues that go beyond
     /// whole binary messages.
     void SendFrame(unsigned char head, const std::string& payload);
+
+    /// Bytes as they stand, for what a frame of SendFrame cannot say.
+    void SendBytes(const std::string& bytes) { Write(bytes); }
 
     /// Skips messages until the client closes or drops the connection. False if it does neither in time.
     bool WaitForEnd();
@@ -67,12 +71,17 @@ public:
     bool HasCaller() const;
     HubPeer AcceptWebSocket();
 
+    /// Reads the upgrade request and leaves the answer to the test.
+    HubPeer AcceptRequest();
+
     /// Also takes the hub handshake, and accepts it.
     HubPeer Accept();
 
     void StopListening();
 
 private:
+    HubPeer AcceptConnection(bool answer);
+
     std::optional<TestCertificate> _tls;
     int _listener = -1;
     int _port = 0;
