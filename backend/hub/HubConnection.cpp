@@ -155,6 +155,8 @@ void HubConnection::WatchServer() {
 
 void HubConnection::SocketEnded(const WebSocket::Ending& ending) {
     if (_state == Closing || (_state == Connected && !ending.error)) return End(std::nullopt);
+    // Another attempt would meet the same server.
+    if (ending.breach) return End(ending.error);
     Lost(ending.error.value_or("The server closed the connection during the handshake."));
 }
 

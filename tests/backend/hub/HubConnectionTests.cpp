@@ -130,6 +130,31 @@ TEST_F(HubClient, EndsAsTheServerTellsItOrWhenItBreaksTheProtocol) {
     EXPECT_EQ(peer.CloseCode(), 1000);
 }
 
+TEST_F(HubClient, ABreachOfTheWebSocketProtocolIsAnErrorThatItDoesNotRetry) {
+    options.closeTimeout = 50ms;
+    Journal reasons;
+    const auto noteReason = [&] { hub->OnError += [&](HubConnection&, const std::string& why) { reasons.Add(why); }; };
+    HubPeer peer = Connect();
+    noteReason();
+    peer.SendFrame(0x81, "\xFF");
+    EXPECT_EQ(events.Take(1), Lines{"~error"});
+    EXPECT_EQ(reasons.Take(1), Lines{"~The server broke the WebSocket protocol: a text message is not UTF-8."});
+    EXPECT_TRUE(peer.WaitForEnd());
+    EXPECT_EQ(peer.CloseCode(), 1007);
+
+    // While it reconnects: an answer to the upgrade that accepts some other key.
+    Connect().Drop();
+    noteReason();
+    server.AcceptRequest().SendBytes(
+        "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+        "Sec-WebSocket-Accept: c2VjcmV0\r\n\r\n");
+    EXPECT_EQ(events.Take(2), (Lines{"~reconnecting", "~error"}));
+    EXPECT_EQ(reasons.Take(1),
+              Lines{"~The server broke the WebSocket protocol: its answer does not accept this WebSocket's key."});
+    EXPECT_EQ(hub->State(), ConnectionStates::Closed);
+    EXPECT_FALSE(server.HasCaller());
+}
+
 TEST_F(HubClient, ReadsAMessageInFragmentsAndAnswersAPingBetweenThem) {
     HubPeer peer = Connect();
     hub->On<NoticeNotify>("OnNotice", [&](const auto& notify) { events.Add(notify->Notice->Description); });

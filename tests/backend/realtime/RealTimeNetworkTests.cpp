@@ -273,6 +273,22 @@ TEST_F(RealTimeNetwork, ClosingEndsAReconnectLoopThatIsRunning) {
     app.TakeErrors();
 }
 
+TEST_F(RealTimeNetwork, AServerThatBreaksTheProtocolIsAnErrorAndIsNotTriedAgain) {
+    HubPeer peer = ConnectAndJoin();
+    peer.SendFrame(0xC2, "compressed?");
+    WaitForLog("OnError");
+    EXPECT_EQ(log.Count("~The server broke the WebSocket protocol: a frame uses reserved bits."), 1);
+    EXPECT_TRUE(peer.WaitForEnd());
+    EXPECT_EQ(peer.CloseCode(), 1002);
+
+    RunGameTime(3);
+    EXPECT_EQ(Calls(), Lines{"reconnect failed"});
+    EXPECT_FALSE(network.isConnected());
+    EXPECT_EQ(network.ConnectionState(), hub::ConnectionStates::Closed);
+    EXPECT_EQ(log.Count("~Connecting to the server..."), 0);
+    EXPECT_FALSE(server.HasCaller());
+}
+
 TEST_F(RealTimeNetwork, SaysItIsNotConnectedOnceTheHubIsClosed) {
     const std::function<void(HubPeer&)> closings[] = {
         [this](HubPeer&) { network.Close(); },
