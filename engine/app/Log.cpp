@@ -4,8 +4,10 @@
 #include <atomic>
 #include <condition_variable>
 #include <cstdio>
+#include <deque>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/device/StackTrace.h"
@@ -15,12 +17,21 @@ namespace detail {
 
 /// A listener as the log holds it. A delivery that is under way keeps it alive after its `LogListener` has gone.
 struct LogHearer {
+    /// A message that a thread inside another listener's call wrote while another thread had this one's turn.
+    struct Pending {
+        LogLevel level;
+        std::string message;
+        std::string trace;
+    };
+
     LogListener::RecordCallback callback;
     LogListener::Delivery delivery;
-    std::mutex mutex;  // Guards the two below.
-    std::condition_variable idle;
+    std::mutex mutex;                 // Guards the rest.
+    std::condition_variable changed;  // Told when a call ends, the turn is free, or the listener goes.
     long calls = 0;
     bool isGone = false;
+    std::thread::id turn;         // The thread that hears this one-at-a-time listener now; none between its calls.
+    std::deque<Pending> pending;  // Handed to the thread that has the turn, which hears them before it gives it up.
 };
 
 }  // namespace detail
@@ -32,9 +43,6 @@ using Hearers = std::vector<std::shared_ptr<LogHearer>>;
 
 struct Audience {
     std::mutex mutex;  // Guards the list; nothing is called while it is held.
-    // Held through each call of a listener that hears one message at a time. One for all such listeners: a thread
-    // inside one of them may log to the others, and a turn of each would let two such threads wait for each other.
-    std::recursive_mutex turn;
     std::shared_ptr<const Hearers> hearers = std::make_shared<const Hearers>();
     std::atomic<bool> echo = true;
 };
@@ -45,7 +53,8 @@ Audience& TheAudience() {
 }
 
 // The calls to listeners that this thread is making now, innermost first: a listener that goes while this thread is
-// inside one of its calls must not wait for that call. A plain pointer, which outlives every destructor.
+// inside one of its calls must not wait for that call, and a thread inside any call waits for no turn. A plain
+// pointer, which outlives every destructor.
 struct Calling {
     const LogHearer* hearer;
     const Calling* outer;
@@ -79,7 +88,9 @@ void Call(LogHearer& hearer, const LogRecord& record) {
         ~End() {
             tCalling = calling.outer;
             const std::scoped_lock lock(hearer.mutex);
-            if (--hearer.calls == 0) hearer.idle.notify_all();
+            --hearer.calls;
+            // Every end, not only the last: a destructor inside one of the calls waits for the count of its own.
+            hearer.changed.notify_all();
         }
         LogHearer& hearer;
         const Calling& calling;
@@ -87,12 +98,54 @@ void Call(LogHearer& hearer, const LogRecord& record) {
     hearer.callback(record);
 }
 
+// Hears a message with the turn of a one-at-a-time listener, then what was handed over meanwhile, and gives the turn
+// up. A thread that has a turn waits for nothing but the calls that it makes.
+void HearInTurn(LogHearer& hearer, const LogRecord& record) {
+    const auto giveUp = [&] {
+        hearer.turn = {};
+        if (hearer.isGone) hearer.pending.clear();
+        hearer.changed.notify_all();
+    };
+    try {
+        Call(hearer, record);
+        std::unique_lock lock(hearer.mutex);
+        while (!hearer.pending.empty() && !hearer.isGone) {
+            const LogHearer::Pending pending = std::move(hearer.pending.front());
+            hearer.pending.pop_front();
+            lock.unlock();
+            Call(hearer, {pending.level, pending.message, pending.trace});
+            lock.lock();
+        }
+        giveUp();  // Under the same lock as the last look at the queue, so that nothing handed over is left in it.
+    } catch (...) {
+        const std::scoped_lock lock(hearer.mutex);
+        giveUp();
+        throw;
+    }
+}
+
 void Hear(LogHearer& hearer, const LogRecord& record) {
     if (hearer.delivery == LogListener::Delivery::Overlapping) return Call(hearer, record);
-    // The turn comes before the count, so that a listener that goes from inside its own call waits for no thread
-    // that is queuing for the turn.
-    const std::scoped_lock turn(TheAudience().turn);
-    Call(hearer, record);
+    const std::thread::id self = std::this_thread::get_id();
+    std::unique_lock lock(hearer.mutex);
+    if (hearer.isGone) return;
+    if (hearer.turn == self) {
+        lock.unlock();
+        return Call(hearer, record);
+    }
+    if (hearer.turn != std::thread::id()) {
+        // A thread inside a call may be waited for, by a destructor or by the thread that has this turn, so it hands
+        // the message over instead of waiting. A thread in no call is waited for by nobody, so its wait ends.
+        if (tCalling) {
+            hearer.pending.push_back({record.level, std::string(record.message), std::string(record.trace)});
+            return;
+        }
+        hearer.changed.wait(lock, [&] { return hearer.turn == std::thread::id() || hearer.isGone; });
+        if (hearer.isGone) return;
+    }
+    hearer.turn = self;
+    lock.unlock();
+    HearInTurn(hearer, record);
 }
 
 void Deliver(const LogRecord& record) {
@@ -171,7 +224,8 @@ LogListener::~LogListener() {
     const long own = CallsOnThisThread(_hearer.get());
     std::unique_lock lock(_hearer->mutex);
     _hearer->isGone = true;
-    _hearer->idle.wait(lock, [&] { return _hearer->calls == own; });
+    _hearer->changed.notify_all();  // Threads that wait for its turn give up.
+    _hearer->changed.wait(lock, [&] { return _hearer->calls == own; });
 }
 
 }  // namespace saltpaw

@@ -86,15 +86,22 @@ namespace detail {
 struct LogHearer;
 }
 
-/// Hears every message for as long as it lives, on the thread that wrote it. The log holds no lock of its own while it
-/// calls a listener, and it never calls one whose destructor has returned.
+/// Hears every message for as long as it lives, on the thread that wrote it but for one case (see `OneAtATime`). The
+/// log holds none of its locks while it calls a listener, and it never calls one whose destructor has returned. A call
+/// may log, and add or remove listeners, itself included: whatever two listeners do in their calls on two threads, the
+/// log does not lock up. Only two threads that each remove the listener that the other is inside wait for each other
+/// for good, as two threads that join each other do.
 class LogListener {
 public:
     using Callback = std::function<void(LogLevel, std::string_view)>;
     using RecordCallback = std::function<void(const LogRecord&)>;
 
     enum class Delivery {
-        OneAtATime,  ///< Other threads wait while any such listener is being called. It may log itself.
+        /// Heard by one thread at a time. What its callback logs, it hears at once, in a call inside that call. A
+        /// thread that is in no listener's call waits for its turn, so the callback must not wait for a thread that
+        /// logs from outside every call. A thread that is inside a call waits for no turn: its message is handed over
+        /// to the thread whose turn it is, which hears it before its own log returns.
+        OneAtATime,
         Overlapping  ///< Messages of several threads may arrive at once; the callback keeps its own state safe.
     };
 
@@ -102,7 +109,8 @@ public:
     explicit LogListener(RecordCallback callback, Delivery delivery = Delivery::OneAtATime);
     LogListener(const LogListener&) = delete;
     LogListener& operator=(const LogListener&) = delete;
-    /// Waits for the calls that other threads are making to this listener.
+    /// Waits for the calls that other threads are making to this listener, but not for those of this thread, inside
+    /// which it may run.
     ~LogListener();
 
 private:

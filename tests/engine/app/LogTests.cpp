@@ -1,9 +1,12 @@
 #include <gmock/gmock.h>
 
+#include <array>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <source_location>
 #include <thread>
 
@@ -158,6 +161,241 @@ TEST(LogListener, TwoThatLogFromInsideTheirCallsDoNotLockEachOtherOut) {
     }
     toTheSecond.join();
     toTheFirst.join();
+}
+
+/// Ends the run when threads are stuck in the log: every later message would wait for them, so no other test could
+/// run.
+void FailIfStuck(bool isDone, std::string_view what) {
+    if (isDone) return;
+    ADD_FAILURE() << what << " is stuck";
+    std::fflush(nullptr);
+    std::_Exit(EXIT_FAILURE);
+}
+
+bool IsReadyIn(std::future<void>& future, std::chrono::milliseconds time) {
+    return future.wait_for(time) == std::future_status::ready;
+}
+
+/// What a thread does inside a listener's call while another thread is inside a call too.
+enum class Act { Nothing, Log, Add, LeaveItself, LeaveFromANestedCall, RemoveTheOther };
+
+constexpr std::array kActs{Act::Nothing,       Act::Log, Act::Add, Act::LeaveItself, Act::LeaveFromANestedCall,
+                           Act::RemoveTheOther};
+
+bool Removes(Act act) {
+    return act == Act::LeaveItself || act == Act::LeaveFromANestedCall || act == Act::RemoveTheOther;
+}
+
+/// Two threads, each inside the call of a listener: its own, or both in the same one. Thread 1 gets in first, then
+/// thread 0, and then each does what its case says, and stays a little longer.
+struct PairCase {
+    std::array<LogListener::Delivery, 2> deliveries;
+    std::array<Act, 2> acts;
+    bool isOneListener = false;
+
+    std::string Name() const {
+        return fmt::format("deliveries {} {}, acts {} {}{}", static_cast<int>(deliveries[0]),
+                           static_cast<int>(deliveries[1]), static_cast<int>(acts[0]), static_cast<int>(acts[1]),
+                           isOneListener ? ", one listener" : "");
+    }
+};
+
+class Pair {
+public:
+    explicit Pair(const PairCase& pairCase) : _case(pairCase) {
+        for (int listener = 0; listener < ListenerCount(); ++listener) {
+            _listeners[listener] = std::make_unique<LogListener>(
+                [this, listener](const LogRecord& record) { Hear(listener, record.message); },
+                _case.deliveries[listener]);
+        }
+    }
+
+    Pair(const Pair&) = delete;
+    Pair& operator=(const Pair&) = delete;
+
+    ~Pair() {
+        for (auto& listener : _listeners) listener.reset();
+        const std::scoped_lock lock(_mutex);
+        _added.clear();
+    }
+
+    void Run() {
+        std::array<std::promise<void>, 2> done;
+        std::array<std::future<void>, 2> isDone{done[0].get_future(), done[1].get_future()};
+        std::array<std::thread, 2> threads;
+        for (const int side : {1, 0}) {
+            threads[side] = std::thread([side, &done] {
+                Log::Info("to {}", side);
+                done[side].set_value();
+            });
+            if (side == 1) FailIfStuck(IsReadyIn(_isEntered[1], 5s), _case.Name() + ", getting in");
+        }
+        FailIfStuck(IsReadyIn(isDone[0], 5s) && IsReadyIn(isDone[1], 5s), _case.Name());
+        for (std::thread& thread : threads) thread.join();
+    }
+
+    void ExpectAllWell() {
+        const std::scoped_lock lock(_mutex);
+        EXPECT_FALSE(_isCalledWhenGone) << _case.Name();
+        // What either thread logged reaches every listener that stayed, even one that the other thread was in.
+        for (const int side : {0, 1}) {
+            if (_case.acts[side] != Act::Log || !_didAct[side]) continue;
+            for (int listener = 0; listener < ListenerCount(); ++listener) {
+                if (_isGone[listener]) continue;
+                EXPECT_THAT(_heard[listener], testing::Contains(fmt::format("from {}", side)))
+                    << _case.Name() << ", listener " << listener;
+            }
+        }
+    }
+
+private:
+    int ListenerCount() const { return _case.isOneListener ? 1 : 2; }
+    int ListenerOf(int side) const { return _case.isOneListener ? 0 : side; }
+
+    void Hear(int listener, std::string_view message) {
+        {
+            const std::scoped_lock lock(_mutex);
+            if (_isGone[listener]) _isCalledWhenGone = true;
+            _heard[listener].emplace_back(message);
+        }
+        for (const int side : {0, 1}) {
+            if (ListenerOf(side) != listener) continue;
+            if (message == fmt::format("leave {}", side)) return Remove(listener);
+            if (message != fmt::format("to {}", side)) continue;
+            _entered[side].set_value();
+            IsReadyIn(_isEntered[1 - side], 100ms);  // Only widens the window; either way nothing may hang.
+            Do(side);
+            {
+                const std::scoped_lock lock(_mutex);
+                _didAct[side] = true;
+            }
+            std::this_thread::sleep_for(20ms);  // Stays inside while the other thread acts.
+            return;
+        }
+    }
+
+    void Do(int side) {
+        const int own = ListenerOf(side);
+        switch (_case.acts[side]) {
+            case Act::Nothing: return;
+            case Act::Log: return Log::Info("from {}", side);
+            case Act::Add: {
+                auto added = std::make_unique<LogListener>([](LogLevel, std::string_view) {});
+                const std::scoped_lock lock(_mutex);
+                _added.push_back(std::move(added));
+                return;
+            }
+            case Act::LeaveItself: return Remove(own);
+            case Act::LeaveFromANestedCall: return Log::Info("leave {}", side);
+            case Act::RemoveTheOther: return Remove(1 - own);
+        }
+    }
+
+    void Remove(int listener) {
+        _listeners[listener].reset();
+        const std::scoped_lock lock(_mutex);
+        _isGone[listener] = true;
+    }
+
+    PairCase _case;
+    std::array<std::promise<void>, 2> _entered;
+    std::array<std::future<void>, 2> _isEntered{_entered[0].get_future(), _entered[1].get_future()};
+    std::mutex _mutex;  // Guards the five below.
+    std::array<bool, 2> _didAct{};
+    std::array<std::vector<std::string>, 2> _heard;
+    std::array<bool, 2> _isGone{};
+    bool _isCalledWhenGone = false;
+    std::vector<std::unique_ptr<LogListener>> _added;
+    std::array<std::unique_ptr<LogListener>, 2> _listeners;
+};
+
+std::vector<PairCase> PairCases() {
+    using enum LogListener::Delivery;
+    std::vector<PairCase> cases;
+    for (const auto first : {OneAtATime, Overlapping}) {
+        for (const auto second : {OneAtATime, Overlapping}) {
+            for (const Act act0 : kActs) {
+                for (const Act act1 : kActs) {
+                    // Two threads that each remove the listener that the other is in wait for each other, as two
+                    // threads that join each other do; and a listener goes only once.
+                    const bool isEachLeaving = act0 != Act::RemoveTheOther && act1 != Act::RemoveTheOther;
+                    if (Removes(act0) && Removes(act1) && !isEachLeaving) continue;
+                    cases.push_back({{first, second}, {act0, act1}});
+                }
+            }
+        }
+    }
+    for (const auto delivery : {OneAtATime, Overlapping}) {
+        for (const Act act0 : kActs) {
+            for (const Act act1 : kActs) {
+                if (act0 == Act::RemoveTheOther || act1 == Act::RemoveTheOther) continue;
+                if (Removes(act0) && Removes(act1)) continue;
+                cases.push_back({{delivery, delivery}, {act0, act1}, true});
+            }
+        }
+    }
+    return cases;
+}
+
+TEST(LogListener, NoPairLocksTheLogUpWhateverTheyDoInsideTheirCalls) {
+    Log::SetEcho(false);
+    for (const PairCase& pairCase : PairCases()) {
+        Pair pair(pairCase);
+        pair.Run();
+        pair.ExpectAllWell();
+    }
+    Log::SetEcho(true);
+}
+
+TEST(LogListener, ManyThreadsLogWhileListenersComeAndGo) {
+    Log::SetEcho(false);
+    std::atomic<bool> isCalledWhenGone = false;
+    std::atomic<long> heard = 0;
+    const auto churn = [&](LogListener::Delivery delivery) {
+        for (int round = 0; round < 300; ++round) {
+            auto isGone = std::make_shared<std::atomic<bool>>(false);
+            auto listener = std::make_unique<LogListener>(
+                [&, isGone](const LogRecord& record) {
+                    if (*isGone) isCalledWhenGone = true;
+                    ++heard;
+                    if (record.message == "ping") Log::Info("pong");
+                    if (record.message == "pong") {
+                        const LogListener passing([](LogLevel, std::string_view) {});
+                    }
+                    if (record.level == LogLevel::Error && record.trace.empty()) ADD_FAILURE() << "no trace";
+                },
+                delivery);
+            std::this_thread::sleep_for(std::chrono::microseconds(200 + 50 * round % 7));
+            listener.reset();
+            *isGone = true;
+        }
+    };
+    std::atomic<bool> isChurning = true;
+    const auto write = [&](int thread) {
+        for (int message = 0; isChurning || message < 400; ++message) {
+            if (message % 16 == thread) Log::Error("error {}", message);
+            Log::Info("ping");
+        }
+    };
+
+    const LogListener steady([](const LogRecord& record) {
+        if (record.message == "ping") Log::Info("pong");
+    });
+    std::vector<std::future<void>> churners;
+    for (const auto delivery : {LogListener::Delivery::OneAtATime, LogListener::Delivery::Overlapping}) {
+        churners.push_back(std::async(std::launch::async, churn, delivery));
+    }
+    std::vector<std::future<void>> writers;
+    for (int thread = 0; thread < 4; ++thread) writers.push_back(std::async(std::launch::async, write, thread));
+    bool isDone = true;
+    for (std::future<void>& churner : churners) isDone = isDone && IsReadyIn(churner, 60s);
+    isChurning = false;
+    for (std::future<void>& writer : writers) isDone = isDone && IsReadyIn(writer, 60s);
+    FailIfStuck(isDone, "logging while listeners come and go");
+    Log::SetEcho(true);
+
+    EXPECT_FALSE(isCalledWhenGone);
+    EXPECT_GT(heard, 0);
 }
 
 TEST(LogListener, MayLogAndMayGoFromInsideItsOwnCall) {
