@@ -15,13 +15,21 @@
 namespace saltpaw {
 namespace detail {
 
+/// An error's trace as it is taken, cheaply, and its text once a listener has asked for it.
+struct LogTrace {
+    std::string place;
+    std::vector<void*> calls;
+    mutable std::once_flag isSpelled;
+    mutable std::string text;
+};
+
 /// A listener as the log holds it. A delivery that is under way keeps it alive after its `LogListener` has gone.
 struct LogHearer {
     /// A message that a thread inside another listener's call wrote while another thread had this one's turn.
     struct Pending {
         LogLevel level;
         std::string message;
-        std::string trace;
+        std::shared_ptr<const LogTrace> taken;
     };
 
     LogListener::RecordCallback callback;
@@ -113,7 +121,7 @@ void HearInTurn(LogHearer& hearer, const LogRecord& record) {
             const LogHearer::Pending pending = std::move(hearer.pending.front());
             hearer.pending.pop_front();
             lock.unlock();
-            Call(hearer, {pending.level, pending.message, pending.trace});
+            Call(hearer, {pending.level, pending.message, pending.taken});
             lock.lock();
         }
         giveUp();  // Under the same lock as the last look at the queue, so that nothing handed over is left in it.
@@ -137,7 +145,7 @@ void Hear(LogHearer& hearer, const LogRecord& record) {
         // A thread inside a call may be waited for, by a destructor or by the thread that has this turn, so it hands
         // the message over instead of waiting. A thread in no call is waited for by nobody, so its wait ends.
         if (tCalling) {
-            hearer.pending.push_back({record.level, std::string(record.message), std::string(record.trace)});
+            hearer.pending.push_back({record.level, std::string(record.message), record.taken});
             return;
         }
         hearer.changed.wait(lock, [&] { return hearer.turn == std::thread::id() || hearer.isGone; });
@@ -162,17 +170,24 @@ void Deliver(const LogRecord& record) {
     for (const std::shared_ptr<LogHearer>& hearer : *hearers) Hear(*hearer, record);
 }
 
-std::string Trace(const std::source_location& where, std::span<void* const> calls) {
-    return fmt::format("{}:{} {}\n", where.file_name(), where.line(), where.function_name()) + DescribeCalls(calls);
+std::string Place(const std::source_location& where) {
+    return fmt::format("{}:{} {}\n", where.file_name(), where.line(), where.function_name());
 }
 
-void Report(const std::exception_ptr& error, std::string_view trace) {
+std::shared_ptr<const detail::LogTrace> Taken(std::string place, std::vector<void*> calls) {
+    auto taken = std::make_shared<detail::LogTrace>();
+    taken->place = std::move(place);
+    taken->calls = std::move(calls);
+    return taken;
+}
+
+void Report(const std::exception_ptr& error, std::shared_ptr<const detail::LogTrace> taken) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& known) {
-        Deliver({LogLevel::Error, known.what(), trace});
+        Deliver({LogLevel::Error, known.what(), std::move(taken)});
     } catch (...) {
-        Deliver({LogLevel::Error, "unknown exception", trace});
+        Deliver({LogLevel::Error, "unknown exception", std::move(taken)});
     }
 }
 
@@ -186,24 +201,37 @@ void Change(const std::function<void(Hearers&)>& change) {
 
 }  // namespace
 
+std::string_view LogRecord::Trace() const {
+    if (!taken) return {};
+    std::call_once(taken->isSpelled, [&] { taken->text = taken->place + DescribeCalls(taken->calls); });
+    return taken->text;
+}
+
+std::string_view LogRecord::Place() const {
+    return taken ? std::string_view(taken->place) : std::string_view();
+}
+
+std::span<void* const> LogRecord::Calls() const {
+    return taken ? std::span<void* const>(taken->calls) : std::span<void* const>();
+}
+
 // Not inlined, so that one frame, this one, is left out of the calls.
 [[gnu::noinline]] void Log::Write(LogLevel level, std::string_view message, std::source_location where) {
-    if (level != LogLevel::Error) return Deliver({level, message, {}});
-    const std::string trace = Trace(where, CallStack(1));
-    Deliver({level, message, trace});
+    if (level != LogLevel::Error) return Deliver({level, message});
+    Deliver({level, message, Taken(Place(where), CallStack(1))});
 }
 
 [[gnu::noinline]] void Log::Exception(const std::exception_ptr& error, std::source_location where) {
-    Report(error, Trace(where, CallStack(1)));
+    Report(error, Taken(Place(where), CallStack(1)));
 }
 
 [[gnu::noinline]] void Log::Exception(const std::exception_ptr& error, std::string_view origin,
                                       std::source_location where) {
-    Report(error, fmt::format("{}\n", origin) + Trace(where, CallStack(1)));
+    Report(error, Taken(fmt::format("{}\n", origin) + Place(where), CallStack(1)));
 }
 
 void Log::Exception(const std::exception_ptr& error, std::span<void* const> calls) {
-    Report(error, DescribeCalls(calls));
+    Report(error, Taken({}, {calls.begin(), calls.end()}));
 }
 
 void Log::SetEcho(bool echo) {

@@ -14,13 +14,26 @@ namespace saltpaw {
 
 enum class LogLevel { Info, Warning, Error };
 
-/// One message, as listeners hear it.
+namespace detail {
+struct LogTrace;
+struct LogHearer;
+}  // namespace detail
+
+/// One message, as listeners hear it. What it holds lives as long as the call that it is passed to.
 struct LogRecord {
+    /// For an error, where it came from: the place in the code that logged or caught it, then the calls that led
+    /// there, one a line and the innermost first, without the log's own. Empty at the other levels. The calls are taken
+    /// when the error is logged and spelled out when a listener first asks, once for all the listeners of the message.
+    std::string_view Trace() const;
+    /// For an error, the lines of its trace above the calls: the place that logged or caught it.
+    std::string_view Place() const;
+    /// For an error, the return addresses of the calls that its trace spells out below its place, innermost first.
+    /// Errors with the same place and the same calls have the same trace.
+    std::span<void* const> Calls() const;
+
     LogLevel level;
     std::string_view message;
-    /// For an error, where it came from: the place in the code that logged or caught it, then the calls that led
-    /// there, one a line and the innermost first, without the log's own. Empty at the other levels.
-    std::string_view trace;
+    std::shared_ptr<const detail::LogTrace> taken;  ///< An error's trace as the log keeps it; null at the other levels.
 };
 
 /// The engine's log. Any thread may write to it.
@@ -81,10 +94,6 @@ template <class Callback>
 }
 
 }  // namespace Log
-
-namespace detail {
-struct LogHearer;
-}
 
 /// Hears every message for as long as it lives, on the thread that wrote it but for one case (see `OneAtATime`). The
 /// log holds none of its locks while it calls a listener, and it never calls one whose destructor has returned. A call

@@ -2,8 +2,11 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <thread>
+#include <vector>
 
 #include "engine/app/Log.h"
 #include "tests/support/Allocations.h"
@@ -28,6 +31,36 @@ Json LogicFigures(const Sample& logic) {
 void AddDrawFigures(Json& figures, const Sample& drawn) {
     figures["draw_ms"] = Rounded(drawn.MeanMs() - figures["logic_mean_us"].get<double>() / 1000);
     figures["draw_calls"] = drawn.mostDrawCalls;
+}
+
+// Microseconds for each message, when each of `threads` threads writes `count` of them and nobody listens.
+template <class Write>
+double MessageUs(int threads, int count, Write write) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        std::vector<std::jthread> writers;
+        for (int thread = 0; thread < threads; ++thread) {
+            writers.emplace_back([&] {
+                for (int message = 0; message < count; ++message) write(message);
+            });
+        }
+    }
+    return std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count() / count;
+}
+
+// What a message costs the thread that writes it while no listener hears it. An error takes its calls, and spells
+// them out only for a listener that reads its trace. The "8_threads_x" figures are how much longer eight threads take
+// than one, each writing as many messages: 1 when they run side by side, 8 when each waits for the others.
+Json LogFigures() {
+    const auto info = [](int message) { Log::Info("order {} served", message); };
+    const auto error = [](int message) { Log::Error("order {} lost", message); };
+    MessageUs(1, 1000, error);
+    const double infoUs = MessageUs(1, 200000, info);
+    const double errorUs = MessageUs(1, 20000, error);
+    return {{"info_us", Rounded(infoUs)},
+            {"error_us", Rounded(errorUs)},
+            {"infos_8_threads_x", Rounded(MessageUs(8, 200000, info) / infoUs)},
+            {"errors_8_threads_x", Rounded(MessageUs(8, 20000, error) / errorUs)}};
 }
 
 Json Measure() {
@@ -59,13 +92,15 @@ int main() {
     using namespace saltpaw;
     int errors = 0;
     Log::SetEcho(false);
+    const Json log = LogFigures();
     const LogListener listener([&](LogLevel level, std::string_view message) {
         if (level != LogLevel::Error) return;
         fmt::print(stderr, "error: {}\n", message);
         ++errors;
     });
-    Log::Guarded([] {
-        const Json figures = Measure();
+    Log::Guarded([&] {
+        Json figures = Measure();
+        figures["log"] = log;
         const Json rows = figures.flatten();
         for (const auto& row : rows.items()) fmt::print("{:<32}{:>10}\n", row.key().substr(1), row.value().dump());
         fmt::print("{}\n", figures.dump());

@@ -3,6 +3,7 @@
 #include <list>
 #include <mutex>
 #include <set>
+#include <span>
 #include <string>
 
 #include "engine/app/Log.h"
@@ -28,15 +29,21 @@ public:
 private:
     void Hear(const LogRecord& record) {
         if (record.level != LogLevel::Error || tIsForwarding) return;
-        std::string text(record.message);
-        const std::string fingerprint = ToBase64(Sha256(AsBytes(text.append(record.trace))));
-        if (!Remember(fingerprint)) return Log::Info("중복된 에러 : {}", record.message);
+        if (!Remember(Fingerprint(record))) return Log::Info("중복된 에러 : {}", record.message);
 
         const Callback callBack = GetCallback();
         if (!callBack) return;
         tIsForwarding = true;
-        Log::Guarded([&] { callBack(record.message, record.trace); });
+        Log::Guarded([&] { callBack(record.message, record.Trace()); });
         tIsForwarding = false;
+    }
+
+    // The calls stand for the lines that spell them out, so that only an error that is passed on is spelled out.
+    static std::string Fingerprint(const LogRecord& record) {
+        const std::span<void* const> calls = record.Calls();
+        std::string text(record.message);
+        text.append(record.Place()).append(reinterpret_cast<const char*>(calls.data()), calls.size_bytes());
+        return ToBase64(Sha256(AsBytes(text)));
     }
 
     bool Remember(const std::string& fingerprint) {

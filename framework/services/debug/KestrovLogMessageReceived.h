@@ -6,7 +6,7 @@
 namespace saltpaw::KestrovFramework::Debug {
 
 /// Passes each distinct error of the log to a callback, once. Errors are the same when text and stack trace are; the
-/// stack trace is the error's own (`LogRecord::trace`): where it was logged or caught, and the calls that led there.
+/// stack trace is the error's own (`LogRecord::Trace`): where it was logged or caught, and the calls that led there.
 struct KestrovLogMessageReceived {
     /// Runs on the thread that logged, while the log holds no lock, so it may log, send or wait for threads that log.
     /// Calls from several threads may overlap. Errors that it logs itself are not passed to it.

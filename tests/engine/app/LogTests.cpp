@@ -31,6 +31,8 @@ std::vector<std::string> Lines(std::string_view text) {
 /// An error, the line that logged or caught it, and the calls that led to that line, taken beside it.
 struct Logged {
     std::string trace;
+    std::string place;
+    std::vector<void*> tracedCalls;
     std::uint_least32_t line = 0;
     std::vector<void*> calls;
 };
@@ -41,7 +43,10 @@ template <class Log>
 Logged Take(Log log) {
     Logged logged;
     const LogListener listener([&](const LogRecord& record) {
-        if (record.level == LogLevel::Error) logged.trace = record.trace;
+        if (record.level != LogLevel::Error) return;
+        logged.trace = record.Trace();
+        logged.place = record.Place();
+        logged.tracedCalls.assign(record.Calls().begin(), record.Calls().end());
     });
     std::tie(logged.line, logged.calls) = log();
     return logged;
@@ -72,12 +77,36 @@ TEST(Log, AnErrorsTraceStartsAtTheLineThatLoggedOrCaughtIt) {
         EXPECT_THAT(trace[0], StartsWith(fmt::format("{}:{} ", __FILE__, logged.line)));
         // The first call is the logging line's own; below it, both were taken from the same callers.
         EXPECT_THAT(std::span(trace).subspan(2), ElementsAreArray(std::span(callers).subspan(1))) << logged.trace;
+        // The trace is its place and the calls spelled out; the calls are the addresses as they were taken.
+        EXPECT_EQ(logged.place, trace[0] + "\n");
+        EXPECT_EQ(logged.trace, logged.place + DescribeCalls(logged.tracedCalls));
+        ASSERT_EQ(logged.tracedCalls.size(), logged.calls.size());
+        EXPECT_THAT(std::span(logged.tracedCalls).subspan(1), ElementsAreArray(std::span(logged.calls).subspan(1)));
     }
+}
+
+TEST(Log, AnErrorsTraceIsSpelledOutOnceForAllItsListeners) {
+    std::vector<std::string_view> traces;
+    const auto read = [&](const LogRecord& record) {
+        if (record.level == LogLevel::Error) traces.push_back(record.Trace());
+    };
+    const LogListener first(read);
+    const LogListener unread([](const LogRecord& record) { EXPECT_FALSE(record.Calls().empty()); },
+                             LogListener::Delivery::Overlapping);
+    const LogListener second(read, LogListener::Delivery::Overlapping);
+    const LogListener last([&](const LogRecord& record) {
+        read(record);
+        ASSERT_EQ(traces.size(), 3u);
+        EXPECT_EQ(traces[0].data(), traces[1].data());
+        EXPECT_EQ(traces[1], traces[2]);
+        EXPECT_EQ(traces[1].data(), traces[2].data());
+    });
+    Log::Write(LogLevel::Error, "once");
 }
 
 TEST(Log, OnlyErrorsCarryATrace) {
     std::vector<std::string> traces;
-    const LogListener listener([&](const LogRecord& record) { traces.emplace_back(record.trace); });
+    const LogListener listener([&](const LogRecord& record) { traces.emplace_back(record.Trace()); });
     Log::Info("info");
     Log::Warning("warning");
     Log::Write(LogLevel::Error, "error");
@@ -362,7 +391,7 @@ TEST(LogListener, ManyThreadsLogWhileListenersComeAndGo) {
                     if (record.message == "pong") {
                         const LogListener passing([](LogLevel, std::string_view) {});
                     }
-                    if (record.level == LogLevel::Error && record.trace.empty()) ADD_FAILURE() << "no trace";
+                    if (record.level == LogLevel::Error && record.Trace().empty()) ADD_FAILURE() << "no trace";
                 },
                 delivery);
             std::this_thread::sleep_for(std::chrono::microseconds(200 + 50 * round % 7));

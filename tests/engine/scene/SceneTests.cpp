@@ -168,7 +168,7 @@ TEST_F(Scenes, WhatAComponentThrowsIsLoggedAsComingFromItsClassAndCallback) {
     };
     std::vector<std::string> origins;
     const LogListener listener([&](const LogRecord& record) {
-        if (record.level == LogLevel::Error) origins.emplace_back(record.trace.substr(0, record.trace.find('\n')));
+        if (record.level == LogLevel::Error) origins.emplace_back(record.Trace().substr(0, record.Trace().find('\n')));
     });
     SceneObject::Create("a").AddComponent<Leaky>();
     SceneObject::Create("b").AddComponent<Drippy>();
