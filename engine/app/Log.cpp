@@ -38,7 +38,7 @@ struct LogHearer {
     std::condition_variable changed;  // Told when a call ends, the turn is free, or the listener goes.
     long calls = 0;
     bool isGone = false;
-    std::thread::id turn;         // The thread that hears this one-at-a-time listener now; none between its calls.
+    std::thread::id turn;  // The thread whose turn it is at this one-at-a-time listener; none while nobody hears it.
     std::deque<Pending> pending;  // Handed to the thread that has the turn, which hears them before it gives it up.
 };
 
