@@ -67,9 +67,17 @@ void NpcCat::UpdateCatCharacter() {
     animationSystem.UpdateAnimator(character->animator);
 }
 
+void NpcCat::CallInTurn(OnComplete onComplete) {
+    fsmControlSystem.QueueAction([this, onComplete = std::move(onComplete)] { onComplete(*this); });
+}
+
 void NpcCat::MoveTo(Vec3 position, OnComplete onComplete) {
-    SetDestination(position);
-    fsmControlSystem.ChangeState(FsmStateType::NpcMove, true, std::move(onComplete));
+    Walk(position, true, std::move(onComplete));
+}
+
+void NpcCat::Walk(Vec3 position, bool isForce, OnComplete onComplete) {
+    fsmControlSystem.ChangeState(FsmStateType::NpcMove, isForce, std::move(onComplete),
+                                 [this, position] { SetDestination(position); });
 }
 
 void NpcCat::StopWalking() {

@@ -34,12 +34,12 @@ public:
 
     FsmStateType CurrentState() const { return fsmControlSystem.CurrentFsmStateType(); }
     void ChangeState(FsmStateType stateType) override { fsmControlSystem.ChangeState(stateType); }
-    /// The state runs `onComplete` when it has done its work. Such a change is never dropped as a repeat.
-    void ChangeState(FsmStateType stateType, OnComplete onComplete) {
-        fsmControlSystem.ChangeState(stateType, true, std::move(onComplete));
-    }
-    /// Also in the middle of another walk. `onComplete` runs only once the cat has got there, even if this walk is
-    /// cut short after that; when the walk ends by itself, the callback finds the cat idle.
+    /// Runs `onComplete` in its turn among the changes of state: at once when none is being made or waits, else after
+    /// those asked for before it. A state that asks for NpcIdle as it ends and then for this has its callback find the
+    /// cat idle; what the callback asks for comes after every request that waits.
+    void CallInTurn(OnComplete onComplete);
+    /// Also in the middle of another walk, and the walk asked for last is the one the cat makes. `onComplete` runs
+    /// only once the cat has got there, even if this walk is cut short after that, and it finds the cat idle.
     void MoveTo(Vec3 position, OnComplete onComplete = {});
     void StopWalking();
 
@@ -66,6 +66,10 @@ public:
 
 protected:
     using States = std::vector<std::unique_ptr<IFsmState<NpcCat>>>;
+
+    /// Heads for `position` once the walk is made: a walk that is dropped or not yet begun leaves `Destination` as
+    /// it is.
+    void Walk(Vec3 position, bool isForce, OnComplete onComplete);
 
     /// New states, for this cat alone.
     virtual States GetFsmStates() = 0;

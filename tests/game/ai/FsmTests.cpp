@@ -75,6 +75,44 @@ TEST_F(Fsm, TheRequestThatCutsAStateShortBeatsWhatItsExitAsksFor) {
     ExpectOnlyRunning(NpcSleep);
 }
 
+TEST_F(Fsm, WhatAStateThatEndsAtOnceAsksForGoesBeforeTheRequestsThatWait) {
+    Scripted& move = State(NpcMove);
+    move.keepsGoing = [] { return false; };
+    move.onExit = [&] { machine.ChangeState(NpcIdle); };
+    machine.QueueAction([&] {
+        machine.ChangeState(NpcMove);
+        machine.ChangeState(NpcSleep);
+    });
+    EXPECT_EQ(move.exits, 1);
+    ExpectOnlyRunning(NpcSleep);
+}
+
+TEST_F(Fsm, AnActionQueuedOnTheWayOutFindsWhatTheExitAskedForAndWhatItAsksForComesLast) {
+    Scripted& move = State(NpcMove);
+    FsmStateType found = None;
+    move.onExit = [&] {
+        if (move.exits > 1) return;
+        machine.ChangeState(NpcIdle);
+        machine.QueueAction([&] {
+            found = machine.CurrentFsmStateType();
+            machine.ChangeState(NpcMove);
+        });
+    };
+    machine.ChangeState(NpcMove);
+    machine.ChangeState(NpcSleep);
+    EXPECT_EQ(found, NpcIdle);
+    ExpectOnlyRunning(NpcMove);
+
+    // Leaving the stage drops an action that waits, with the changes.
+    bool ran = false;
+    State(NpcSleep).onEnter = [&] {
+        machine.QueueAction([&] { ran = true; });
+        machine.CancelTask(true);
+    };
+    machine.ChangeState(NpcSleep);
+    EXPECT_FALSE(ran);
+}
+
 TEST_F(Fsm, ARequestFromEnteringWins) {
     State(NpcMove).onEnter = [&] { machine.ChangeState(NpcIdle); };
     machine.ChangeState(NpcMove);

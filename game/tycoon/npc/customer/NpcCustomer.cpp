@@ -63,8 +63,7 @@ void NpcCustomer::FinishMeal() {
 }
 
 void NpcCustomer::DoReturn() {
-    SetDestination(MapController().GetCustomerArrivePoint());
-    fsmControlSystem.ChangeState(FsmStateType::NpcMove, false, [](NpcCat& cat) { cat.Restore(); });
+    Walk(MapController().GetCustomerArrivePoint(), false, [](NpcCat& cat) { cat.Restore(); });
 }
 
 }  // namespace saltpaw

@@ -15,7 +15,8 @@ Task<> FsmEating::_OnExecute(CancellationToken token) {
 
 void FsmEating::OnExit() {
     owner->ChangeState(FsmStateType::NpcIdle);
-    if (const OnComplete onComplete = std::exchange(_onComplete, {})) onComplete(*owner);
+    // Also when another change cuts the meal short, the callback waits for the idle state that is asked for here.
+    if (OnComplete onComplete = std::exchange(_onComplete, {})) owner->CallInTurn(std::move(onComplete));
 }
 
 }  // namespace saltpaw

@@ -4,17 +4,13 @@
 
 namespace saltpaw::Npc::AI {
 
-/// Stands still. It ends at once, with its callback if it has one, and stays the current state until another is
-/// asked for.
+/// Stands still. It ends at once, and stays the current state until another is asked for.
 class FsmIdle final : public BaseFsm<NpcCat> {
 public:
     FsmStateType FsmType() const override { return FsmStateType::NpcIdle; }
 
 private:
     void OnEnter(OnComplete onComplete) override;
-    Task<> OnExecute(CancellationToken token) override;
-
-    OnComplete _onComplete;
 };
 
 }  // namespace saltpaw::Npc::AI

@@ -21,7 +21,6 @@ void FsmMove::OnEnter(OnComplete onComplete) {
 }
 
 Task<> FsmMove::OnExecute(CancellationToken token) {
-    _isWalking = true;
     while (!IsArrived()) {
         const Vec3 velocity = owner->Agent().Velocity();
         const bool isMoving = SqrLength(velocity) >= kLeastSqrSpeed;
@@ -29,22 +28,14 @@ Task<> FsmMove::OnExecute(CancellationToken token) {
         if (isMoving) owner->UpdateSpriteDirection(velocity);
         co_await NextFrame(token);
     }
-    _isWalking = false;
 }
 
 void FsmMove::OnExit() {
-    const bool isCutShort = std::exchange(_isWalking, false);
-    const OnComplete onComplete = std::exchange(_onComplete, {});
-    if (!onComplete || !IsArrived()) return owner->ChangeState(FsmStateType::NpcIdle);
-    if (isCutShort) {
-        // The walk that cut this one short has the last word, so what the callback asks for must come first.
-        owner->ChangeState(FsmStateType::NpcIdle);
-        onComplete(*owner);
-    } else {
-        // The idle state runs it, so that it finds the cat idle also after a walk that ended in its first check,
-        // while the change that started it was still being made.
-        owner->ChangeState(FsmStateType::NpcIdle, onComplete);
-    }
+    OnComplete onComplete = std::exchange(_onComplete, {});
+    const bool isArrived = IsArrived();
+    owner->ChangeState(FsmStateType::NpcIdle);
+    // In its turn, right after the idle state, also when the exit runs inside the change that cuts the walk short.
+    if (onComplete && isArrived) owner->CallInTurn(std::move(onComplete));
 }
 
 bool FsmMove::IsArrived() const {

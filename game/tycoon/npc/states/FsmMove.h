@@ -17,7 +17,6 @@ private:
     bool IsArrived() const;
 
     OnComplete _onComplete;
-    bool _isWalking = false;  ///< It has not found that it got there.
 };
 
 }  // namespace saltpaw
