@@ -118,13 +118,15 @@ Pending<> RealTimeNetworkBase::InitializeClientAsync() {
 
 void RealTimeNetworkBase::TryToConnect(const Promise<>& finished, unsigned connectCount) {
     const auto retry = [this, finished, connectCount](const std::string& failure) {
+        // An attempt that a close or a shutdown cut short failed as it was asked to: there is nothing to report.
+        if (IsLoopOver(connectCount)) return finished.Resolve();
         Log::Error("{}", failure);
         Log::Info("Failed to connect to the server. Retry after 2 seconds...");
         _scheduler.AfterGameTime(kSecondsBetweenConnects, [=, this] { TryToConnect(finished, connectCount); });
     };
 
     const std::lock_guard lock(_mutex);
-    if (_shutdownCancellation || _isSelfDisConnected || connectCount != _connectCount) return finished.Resolve();
+    if (IsLoopOver(connectCount)) return finished.Resolve();
     Log::Info("Connecting to the server...");
     if (const auto failure = FailureOf([this] { SetupHub(); })) return retry(*failure);
     _gameHub->ConnectAsync().Then([finished, retry](const Pending<>& connected) {
@@ -216,6 +218,11 @@ void RealTimeNetworkBase::MarkDisconnected() {
     // dispatcher there are none.
     isConnect = false;
     std::ignore = FailureOf([this] { MainThreadDispatcher::Enqueue([this] { isConnect = false; }); });
+}
+
+bool RealTimeNetworkBase::IsLoopOver(unsigned connectCount) const {
+    const std::lock_guard lock(_mutex);
+    return _shutdownCancellation || _isSelfDisConnected || connectCount != _connectCount;
 }
 
 bool RealTimeNetworkBase::IsCurrent(const hub::HubConnection& hub) const {

@@ -94,6 +94,8 @@ protected:
 
 private:
     bool IsCurrent(const hub::HubConnection& hub) const;
+    /// Whether Close, ShutdownAsync or a later Connect has ended the reconnect loop of `connectCount`.
+    bool IsLoopOver(unsigned connectCount) const;
     Pending<> SendJoin(bool reconnect);
     void AnnounceConnection(const hub::HubConnection& hub);
     void FailConnectedStep(const std::string& message);

@@ -259,13 +259,16 @@ TEST_F(RealTimeNetwork, ClosingEndsAReconnectLoopThatIsRunning) {
             peer->Receive();
         }
         Calls();
+        app.TakeErrors();
         const long attempts = log.Count("~Connecting to the server...");
 
         network.Close();
         if (peer) EXPECT_TRUE(peer->WaitForEnd());
-        // The server is back, and nobody calls.
+        // The server is back, and nobody calls; the attempt that the close cut short is no error.
         RunGameTime(5);
         ASSERT_EQ(log.Count("~Connecting to the server..."), attempts);
+        EXPECT_EQ(app.TakeErrors(), std::vector<std::string>{});
+        EXPECT_EQ(log.Count("~" + retry), retries + 1);
         EXPECT_EQ(Calls(), Lines{});
         EXPECT_FALSE(network.isConnected());
         EXPECT_FALSE(server.HasCaller());
