@@ -183,6 +183,12 @@ TEST(Meal, CallsBackOnceWithTheCustomerIdleAndTheCustomerGoesHome) {
              game.Step();
              guest.ChangeState(NpcIdle);
          }},
+        // The walk home is asked for after this one, and must not be dropped as a repeat of it.
+        {"cut short by a walk",
+         [&](NpcCustomer& guest, const Arrival&) {
+             game.Step();
+             guest.MoveTo(guest.GetTransform().Position() + Vec3(1, 0, 0));
+         }},
     };
     for (const auto& [how, end] : cases) {
         SCOPED_TRACE(how);
