@@ -72,11 +72,8 @@ void NpcCat::CallInTurn(OnComplete onComplete) {
 }
 
 void NpcCat::MoveTo(Vec3 position, OnComplete onComplete) {
-    Walk(position, true, std::move(onComplete));
-}
-
-void NpcCat::Walk(Vec3 position, bool isForce, OnComplete onComplete) {
-    fsmControlSystem.ChangeState(FsmStateType::NpcMove, isForce, std::move(onComplete),
+    // The destination is set as the walk is made, so that a walk that waits heads for its own.
+    fsmControlSystem.ChangeState(FsmStateType::NpcMove, true, std::move(onComplete),
                                  [this, position] { SetDestination(position); });
 }
 

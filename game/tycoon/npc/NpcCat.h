@@ -67,10 +67,6 @@ public:
 protected:
     using States = std::vector<std::unique_ptr<IFsmState<NpcCat>>>;
 
-    /// Heads for `position` once the walk is made: a walk that is dropped or not yet begun leaves `Destination` as
-    /// it is.
-    void Walk(Vec3 position, bool isForce, OnComplete onComplete);
-
     /// New states, for this cat alone.
     virtual States GetFsmStates() = 0;
     /// The first step of every role's `Initialize`.

@@ -63,9 +63,9 @@ void NpcCustomer::FinishMeal() {
 }
 
 void NpcCustomer::DoReturn() {
-    // Forced: the meal's callback asks for it after every change that waits, and a walk among those must not make it
-    // a repeat that is dropped, or the customer would never leave.
-    Walk(MapController().GetCustomerArrivePoint(), true, [](NpcCat& cat) { cat.Restore(); });
+    // Forced, like every MoveTo: the meal's callback asks for it after every change that waits, and a walk among those
+    // must not make it a repeat that is dropped, or the customer would never leave.
+    MoveTo(MapController().GetCustomerArrivePoint(), [](NpcCat& cat) { cat.Restore(); });
 }
 
 }  // namespace saltpaw
